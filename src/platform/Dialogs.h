@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+// Every message box and file or print dialog of the program goes through
+// this interface, so that tests can answer them without a modal loop.
+class IDialogs {
+public:
+    enum class Icon { Error, Warning, Question, Information };
+    enum class Buttons { Ok, YesNo, YesNoCancel };
+    enum class Answer { Ok, Yes, No, Cancel };
+
+    virtual ~IDialogs() = default;
+
+    // An application-modal message box; returns the button pressed
+    // (Cancel, or No for Yes/No, when the box is closed another way).
+    virtual Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
+                           Buttons buttons = Buttons::Ok, Answer defaultButton = Answer::Ok) = 0;
+
+    // The chosen file name, or an empty text when the user cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &proposedName,
+                                 const QString &filter) = 0;
+
+    // Lets the user set up the printer; false when cancelled.
+    virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
+};
