@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/DateTime.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// Bridges between TDateTime and Qt's date types for what the window shows.
+
+QDate ToQDate(TDateTime value);
+TDateTime FromQDate(QDate date);
+// Nearest millisecond, so 23:59:59.9996 shows as midnight of the next day.
+QDateTime ToQDateTime(TDateTime value);
+
+// "hh:nn:ss  dddddd": 24-hour time, two blanks, the locale's long date.
+QString EventTimeText(TDateTime value);

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "app/QtTranslation.h"
+#include "app/Texts.h"
+#include "astro/SunTime.h"
+#include "localities/Locality.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class IDialogs;
+class TSpinEdit;
+class TXmlDocument;
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+
+// What the main window takes from outside; tests pass their own.
+struct TOrvikEnvironment {
+    IDialogs *dialogs = nullptr;
+    QString appDir;  // folder of the executable with a trailing separator: orvik.ini
+    QString workDir; // the current folder: lokality.xml
+    TZoneSource zoneSource;
+    std::function<TDateTime()> today = &Dates::Today;
+};
+
+enum TTimeFormat : int { tfUtc = 0, tfCet = 1, tfCest = 2, tfLocal = 3 };
+
+class TfrmOrvik : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmOrvik(TOrvikEnvironment environment, QWidget *parent = nullptr);
+    ~TfrmOrvik() override;
+
+    int UiLanguage() const { return m_uiLanguage; }
+    int TimeFormat() const { return m_timeFormat; }
+    bool DatabaseDamaged() const { return m_databaseDamaged; }
+    int AbortTicks() const { return m_abortTicks; }
+    bool AbortTimerActive() const;
+    const TTextSlots &Texts() const { return m_texts; }
+    TSunTime &SunTime() { return m_sunTime; }
+
+    // The unsaved-results flag, kept as the tag of the table tool button.
+    bool TableNotSaved() const;
+    void SetTableNotSaved(bool value);
+
+    // Date state of the picked date.
+    int SelDay() const { return m_selDay; }
+    int SelMonth() const { return m_selMonth; }
+    int SelYear() const { return m_selYear; }
+    int SelWeekday() const { return m_selWeekday; }
+    int SelDayOfYear() const { return m_selDayOfYear; }
+    QString SelWeekdayName() const { return m_selWeekdayName; }
+    // The picker's full value: the picked day at 21:39:43.5.
+    TDateTime KalendarValue() const;
+    void SetKalendarDate(TDateTime day); // as the user picks: raises KalendarChange
+
+    QString WeekdayName(int weekday) const;
+
+    void mnuKoniecClick();
+    void mnuSlovenskyClick();
+    void mnuAnglickyClick();
+    void mnuMadarskyClick();
+    void mnuVlastneClick();
+    void mnuDatabazaClick();
+    void mnuPridatClick();
+    void mnuZmazatClick();
+    void UkonciPriChybe();
+    void ShowResults();
+    void RowToInputs();
+    void InputsToSunTime();
+    void VyberLOK();
+    void KalendarChange();
+    void SortLocalities();
+    void FillGridHeader();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildForm();
+    QWidget *BuildLocalityGroup();
+    QWidget *BuildDateAndBasis();
+    QWidget *BuildResultsGroup();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusBar();
+    void ConnectHandlers();
+    void Guard(const std::function<void()> &handler);
+
+    void FormCreate();
+    bool FormClose();
+    void ReadSettings();
+    void WriteSettings();
+    void DisplayHint(const QString &hint);
+    void ShowAbortMessage();
+    void ShowBox(const TBoxText &box, int icon, const QString &extraLine = {});
+
+    void SwitchLanguage(TUiLanguage language);
+    void CheckLanguage(TUiLanguage language);
+    void ApplyTexts(TUiLanguage language);
+    void ApplySlovakTexts() { ApplyTexts(ulSlovak); }
+    void ApplyEnglishTexts() { ApplyTexts(ulEnglish); }
+    void ApplyHungarianTexts() { ApplyTexts(ulHungarian); }
+    void RefreshLanguageTexts();
+    TUiLanguage CheckedLanguage(bool *any = nullptr) const;
+
+    void SetStartupDate();
+    void SetDateState(TDateTime day);
+    QString DateLabelText() const;
+    QString StartDateText() const;
+    void TimeBasisChosen(TTimeFormat format);
+    QString ResultsTitle() const;
+    long double LocalZoneHours() const;
+    void LocationChanged();
+
+    void LoadLocalityDatabase();
+    void ShowRecordNumber();
+    void SetDatabaseMode(bool database);
+    QWidget *FirstFailingInput() const;
+    void ShowInputErrorBox();
+    void UpdateDeleteState();
+    QString LocalityPath() const;
+    TLocality InputsToLocality() const;
+    void WriteLocalities();
+
+    int RecordCount() const;
+    int CurrentRecord() const;
+    TLocality Record(int row) const;
+    QVector<TLocality> Records() const;
+    void SetRecords(const QVector<TLocality> &records);
+    void SelectRecord(int row);
+
+    TOrvikEnvironment m_env;
+    IDialogs &m_dialogs;
+    TSunTime m_sunTime;
+    std::unique_ptr<TXmlDocument> m_xmlDocument;
+    TTextSlots m_texts;
+    TQtTranslation m_qtTranslation;
+
+    int m_uiLanguage = ulSlovak;
+    int m_timeFormat = tfCet;
+    bool m_databaseDamaged = false;
+    int m_abortTicks = 0;
+    int m_selDay = 0;
+    int m_selMonth = 0;
+    int m_selYear = 0;
+    int m_selWeekday = 0;
+    int m_selDayOfYear = 0;
+    QString m_selWeekdayName;
+    TDateTime m_startDate = 0;
+
+    QTimer *Timer1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QTableWidget *StringGrid1 = nullptr;
+    QGroupBox *grpLokality = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    TSpinEdit *seHod = nullptr;
+    TSpinEdit *seMin = nullptr;
+    TSpinEdit *seSirkaST = nullptr;
+    TSpinEdit *seSirkaMin = nullptr;
+    TSpinEdit *seSirkaSek = nullptr;
+    TSpinEdit *seDlzkaST = nullptr;
+    TSpinEdit *seDlzkaMin = nullptr;
+    TSpinEdit *seDlzkaSek = nullptr;
+    QComboBox *PolohaS = nullptr;
+    QComboBox *PolohaD = nullptr;
+    QDateEdit *Kalendar = nullptr;
+    QLabel *Label6 = nullptr;
+    QRadioButton *rbUTC = nullptr;
+    QRadioButton *rbSEC = nullptr;
+    QRadioButton *rbSELC = nullptr;
+    QRadioButton *rbMiestny = nullptr;
+    QGroupBox *grpVysledky = nullptr;
+    QLabel *Sunrise = nullptr;
+    QLabel *Noon = nullptr;
+    QLabel *Sunset = nullptr;
+    QLabel *statusPanels[3] = {};
+
+    QAction *mnuVlastne = nullptr;
+    QAction *mnuDatabaza = nullptr;
+    QAction *mnuPridat = nullptr;
+    QAction *mnuZmazat = nullptr;
+    QAction *mnuSlovensky = nullptr;
+    QAction *mnuAnglicky = nullptr;
+    QAction *mnuMadarsky = nullptr;
+    QAction *mnuKoniec = nullptr;
+    QToolButton *btnVlastne = nullptr;
+    QToolButton *btnDatabaza = nullptr;
+    QToolButton *btnPridat = nullptr;
+    QToolButton *btnZmazat = nullptr;
+    QToolButton *btnTabulka = nullptr;
+};

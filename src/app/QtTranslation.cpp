@@ -1,0 +1,24 @@
+#include "app/QtTranslation.h"
+
+#include <QCoreApplication>
+
+namespace {
+// English needs no catalogue: Qt's texts are English already.
+const char *const catalogues[UiLanguageCount] = {":/i18n/qtbase_sk.qm", nullptr, ":/i18n/qtbase_hu.qm"};
+} // namespace
+
+TQtTranslation::~TQtTranslation()
+{
+    if (m_installed)
+        QCoreApplication::removeTranslator(&m_translator);
+}
+
+void TQtTranslation::Use(TUiLanguage language)
+{
+    if (m_installed)
+        QCoreApplication::removeTranslator(&m_translator);
+    m_installed = false;
+    const char *catalogue = catalogues[language];
+    if (catalogue && m_translator.load(QLatin1String(catalogue)))
+        m_installed = QCoreApplication::installTranslator(&m_translator);
+}

@@ -1,0 +1,223 @@
+#include "app/Texts.h"
+
+#include <QStringList>
+
+namespace {
+
+struct TSlotRow {
+    QString TTextSlots::*slot;
+    TTriText text;
+};
+
+const TSlotRow slotRows[] = {
+    {&TTextSlots::txtDayWord, {"deň", "day", "nap"}},
+    {&TTextSlots::txtNoEvent, {"nenastáva", "N/A", "nincs"}},
+    {&TTextSlots::txtRecordNo, {" Záznam číslo: ", " Record No.: ", " Adatszám: "}},
+    {&TTextSlots::txtOwnData, {" Vkladáte vlastné údaje", " Fill in your dates", " Saját adat belépése"}},
+    {&TTextSlots::txtResultsUtc, {" Výsledky v UTC ", " Results in UTC ", " Eredmény UTC-ben "}},
+    {&TTextSlots::txtResultsCet, {" Výsledky v SEČ ", " Results in CET ", " Eredmény CET-ben "}},
+    {&TTextSlots::txtResultsCest, {" Výsledky v SELČ ", " Results in CEST ", " Eredmény CEST-ben "}},
+    {&TTextSlots::txtResultsLocal, {" Výsledky podľa časovej zóny ", " Results in local time ", " Eredmények helyi idő szerint "}},
+    {&TTextSlots::txtTagUtc, {", [UTC] =>   ", ", [UTC] =>   ", ", [UTC] =>   "}},
+    {&TTextSlots::txtTagCet, {", [SEČ] =>   ", ", [CET] =>   ", ", [CET] =>   "}},
+    {&TTextSlots::txtTagCest, {", [SELČ] =>   ", ", [CEST] =>   ", ", [CEST] =>   "}},
+    {&TTextSlots::txtTagLocal, {", [miestny] =>   ", ", [Local] =>   ", ", [Helyi] =>   "}},
+    {&TTextSlots::txtTitleWorldMap, {" Mapa sveta", " Chart of the World", " A Föld térképe"}},
+    {&TTextSlots::txtTitleSlovakiaMap, {" Mapa Slovenska", " Chart of Slovakia", " Szlovákia térképe"}},
+    {&TTextSlots::txtTitleAbout, {" O programe ...", " About ...", " A programról ..."}},
+    {&TTextSlots::txtTitleTable, {" Tabuľka výsledkov", " Table of results", " Eredmények táblázata"}},
+    {&TTextSlots::txtTitleMoon, {" Fáza Mesiaca", " Moon phase", " Holdfázis"}},
+};
+
+const TTriText gridColumns[] = {
+    {"Lokalita", "Locality", "Helyszín"},
+    {"Hod.", "Hour", "Óra"},
+    {"Min.", "Min.", "Perc"},
+    {"ZŠ °", "Lat. °", "Sz. °"},
+    {"ZŠ ´", "Lat. ´", "Sz. ´"},
+    {"ZŠ ˝", "Lat. ˝", "Sz. ˝"},
+    {"N/S", "N/S", "N/S"},
+    {"ZD °", "Long.°", "H. °"},
+    {"ZD ´", "Long.´", "H. ´"},
+    {"ZD ˝", "Long.˝", "H. ˝"},
+    {"E/W", "E/W", "E/W"},
+};
+
+const TNamedText captionRows[] = {
+    {"Label1", {"Databáza lokalít", "Database of locality", "Helyszínek adatbázisa"}},
+    {"Label2", {"Kalendár", "Calendar", "Naptár"}},
+    {"Label3", {"Názov lokality                                 Posun času", "Name of locality                              Clock time", "A helyszín neve                             Időeltolódás"}},
+    {"Label4", {"Zemepisná dĺžka", "Longitude", "Földrajzi hosszúság"}},
+    {"Label5", {"Zemepisná šírka", "Latitude", "Földrajzi szélesség"}},
+    {"grpLokality", {" Detailné údaje lokality ", " Details of locality ", " A helyszín részletes adatai "}},
+    {"grpCasV", {" Formát času: ", " Time in: ", " Időformátum: "}},
+    {"lblPolohaS", {"Pologuľa:", "Direction:", "Félteke:"}},
+    {"lblPolohaD", {"Pologuľa:", "Direction:", "Félteke:"}},
+    {"lblVychod", {"Východ:", "Sunrise:", "Napkelte:"}},
+    {"lblPoludnie", {"Poludnie:", "Noon:", "delelés:"}},
+    {"lblZapad", {"Západ:", "Sunset:", "Napnyugta:"}},
+    {"rbUTC", {"UTC", "UTC", "UTC"}},
+    {"rbSEC", {"SEČ", "CET", "CET"}},
+    {"rbSELC", {"SELČ", "CEST", "CEST"}},
+    {"rbMiestny", {"Miestny", "Local", "Helyi"}},
+    {"mnuSubor", {"&Súbor", "&File", "&Fájl"}},
+    {"mnuVlastne", {"&Vlastné údaje", "&Own dates", "&Saját adatok"}},
+    {"mnuDatabaza", {"Údaje z &databázy", "&Dates from database", "Adatok az &adatbázisból"}},
+    {"mnuPridat", {"&Pridať do databáze", "&Add to database", "&Mentés az adatbázisba"}},
+    {"mnuZmazat", {"&Zmazať z databázy", "&Erase from database", "&Törlés az adatbázisból"}},
+    {"mnuJazyk", {"&Jazyk", "&Language", "&Nyelv"}},
+    {"mnuSlovensky", {"&Slovensky", "&Slovensky", "&Slovensky"}},
+    {"mnuAnglicky", {"&English", "&English", "&English"}},
+    {"mnuMadarsky", {"&Magyarul", "&Magyarul", "&Magyarul"}},
+    {"mnuKoniec", {"&Koniec", "E&xit", "&Kilépés"}},
+    {"mnuNastroje", {"&Nástroje", "&Tools", "&Eszközök"}},
+    {"mnuSvet", {"&Mapa sveta", "Map - &World", "A &Föld térképe"}},
+    {"mnuSlovensko", {"Mapa &Slovenska", "Map - &Slovakia", "&Szlovákia térképe"}},
+    {"mnuVelkaNoc", {"&Veľkonočná nedeľa", "&Easter Sunday", "Húsvétvasárna&p"}},
+    {"mnuFazaMesiaca", {"&Fáza Mesiaca", "&Moon Phases", "&Holdfázis"}},
+    {"mnuTabulka", {"Výsledok do &tabuľky", "Result to &table", "Eredmény a &táblázatba"}},
+    {"mnuTabulkaMes", {"Výsledky za mesiac &do tabuľky", "&Results of the month to table", "&Egy hónap eredményei a táblázatba"}},
+    {"mnuNapoved", {"Nápov&eď", "&Help", "&Súgó"}},
+    {"mnuPomoc", {"&Pomoc", "&Help", "&Súgó"}},
+    {"mnuOnLine", {"Pomoc on-&line", "H&elp on-line", "On-&line súgó"}},
+    {"mnuOPrograme", {"&O programe ...", "&About ...", "&A programról ..."}},
+};
+
+const TNamedText hintRows[] = {
+    {"StringGrid1", {" Súhrn všetkých záznamov lokalít", " Table of the records of all localities", " A helyszínek adatainak táblázata"}},
+    {"Edit1", {" Názov lokality", " Name of locality", " A helyszín neve"}},
+    {"seHod", {" Časový posun v lokalite oproti UTC (hodiny)", " Clock time in the locality against UTC (hours)", " Helyszíni időtolódás az UTC-hez (óra)"}},
+    {"seMin", {" Časový posun v lokalite oproti UTC (minúty)", " Clock time in the locality against UTC (minutes)", " Helyszíni időtolódás az UTC-hez (perc)"}},
+    {"rbUTC", {" UTC - univerzálny svetový čas (GMT, ZULU)", " UTC - Coordinated Universal Time (GMT, ZULU)", " UTC - egyeztetett világidő (GMT, ZULU)"}},
+    {"rbSEC", {" SEČ - stredoeurópsky čas (UTC + 1h)", " CET - Central Europe Time (UTC + 1h)", " CET - Középeurópai idő (UTC + 1ó)"}},
+    {"rbSELC", {" SELČ - stredoeurópsky letný čas (UTC + 2h)", " CEST - Central Europe Summer Time (UTC + 2h)", " CEST - Középeurópai nyári idő (UTC + 2ó)"}},
+    {"rbMiestny", {" Miestny čas v lokalite, podľa časovej zóny", " Local time, according to time zone", " Helyi időszámítás időzóna szerint"}},
+    {"Kalendar", {" Kalendár na určenie/výber dátumu", " Calendar for selection of date", " Naptár a dátum kezeléséhez"}},
+    {"PolohaD", {" Zemská pologuľa: E = Východná, W = Západná", " Direction: E = East, W = West", " Félteke: E = keleti, W = nyugati"}},
+    {"PolohaS", {" Zemská pologuľa: N = Severná, S = Južná", " Direction: N = North, S = South", " Félteke: N = északi, S = déli"}},
+    {"seSirkaST", {" Stupne zemepisnej šírky (0-90)", " Degrees of latitude (0-90)", " Földrajzi szélesség - fok (0-90)"}},
+    {"seSirkaMin", {" Minúty zemepisnej šírky (0-59)", " Minutes of latitude (0-59)", " Földrajzi szélesség - perc (0-59)"}},
+    {"seSirkaSek", {" Sekundy zemepisnej šírky (0-59)", " Seconds of latitude (0-59)", " Földrajzi szélesség - másodperc (0-59)"}},
+    {"seDlzkaST", {" Stupne zemepisnej dĺžky (0-180)", " Degrees of longitude (0-180)", " Földrajzi hosszúság - fok (0-180)"}},
+    {"seDlzkaMin", {" Minúty zemepisnej dĺžky (0-59)", " Minutes of longitude (0-59)", " Földrajzi hosszúság - perc (0-59)"}},
+    {"seDlzkaSek", {" Sekundy zemepisnej dĺžky (0-59)", " Seconds of longitude (0-59)", " Földrajzi hosszúság - másodperc (0-59)"}},
+    {"Label6", {" Deň a poradové číslo dňa v roku z kalendára", " Day and ordinal number of the day from calendar", " Nap és a nap sorszáma az évben"}},
+    {"grpVysledky", {" Zobraziť výsledky v určenom formáte času", " Display result according to selected time format", " Eredmények megjelenítése"}},
+    {"mnuVlastne", {" Na výpočet používať vlastné údaje", " Use own dates to calculate", " A számításnál saját adatokat használni"}},
+    {"mnuDatabaza", {" Na výpočet používať údaje z databázy", " Use dates from database to calculate", " A számításnál az adatbázis adatait használni"}},
+    {"mnuPridat", {" Zapísať vložené údaje do databáze", " Add dates to database", " Az adatokat menteni az adatbázisba"}},
+    {"mnuZmazat", {" Zmazať vyznačený záznam z databázy", " Erase selected dates from database", " Törölni az adatotkat az adatbázisból"}},
+    {"mnuJazyk", {" Zvoliť uživateľský jazyk", " Change language", " Váltani a kezelőfelület nyelvét"}},
+    {"mnuSlovensky", {" Uživateľský jazyk - Slovenský", " Language - Slovak", " Szlovák nyelvre váltani"}},
+    {"mnuAnglicky", {" Uživateľský jazyk - Anglický", " Language - English", " Angol nyelvre váltani"}},
+    {"mnuMadarsky", {" Uživateľský jazyk - Maďarský", " Language - Hungarian", " Magyar nyelvre váltani"}},
+    {"mnuKoniec", {" Ukončiť aplikáciu", " End of application", " Kilépni a programból"}},
+    {"mnuSvet", {" Zobraziť mapu sveta", " Display map of the World", " Megjeleníteni a Föld térképét"}},
+    {"mnuSlovensko", {" Zobraziť mapu Slovenska", " Display map of Slovakia", " Megjeleníteni Szlovákia térképét"}},
+    {"mnuVelkaNoc", {" Vypočítať veľkonočnú nedeľu v danom roku", " Calculate Easter Sunday in selected year", " Kiszámítani a Húsvétvasárnapot az adott évben"}},
+    {"mnuFazaMesiaca", {" Vypočítať fázu Mesiaca na daný deň", " Calculate Moon phase on selected day", " Kiszámítani a Holdfázist az adott napon"}},
+    {"mnuTabulka", {" Aktuálny výsledok zapísať do tabuľky", " Write current result to table", " Az aktuális eredményt beírni a táblázatba"}},
+    {"mnuTabulkaMes", {" Výsledky za mesiac zapísať do tabuľky", " Write month results to table", " Egy hónap eredményeit beírni a táblázatba"}},
+    {"mnuPomoc", {" Otvoriť súbor pomocníka", " Show help", " Nyitni a súgót"}},
+    {"mnuOnLine", {" Otvoriť súbor pomocníka on-line", " Show help at home page (on-line)", " Nyitni az on-line súgót"}},
+    {"mnuOPrograme", {" Základné informácie o programe", " Short information about application", " Megjeleníteni az alapinformációkat a programról"}},
+};
+
+const TButtonRole buttonRoles[] = {
+    {"btnVlastne", "mnuVlastne"},
+    {"btnDatabaza", "mnuDatabaza"},
+    {"btnPridat", "mnuPridat"},
+    {"btnZmazat", "mnuZmazat"},
+    {"btnSvet", "mnuSvet"},
+    {"btnSlovensko", "mnuSlovensko"},
+    {"btnVelkaNoc", "mnuVelkaNoc"},
+    {"btnFazeMesiaca", "mnuFazaMesiaca"},
+    {"btnTabulka", "mnuTabulka"},
+    {"btnTabulkaMes", "mnuTabulkaMes"},
+};
+
+const TTriText weekdays[] = {
+    {"nedeľa", "Sunday", "vasárnap"},
+    {"pondelok", "Monday", "hétfő"},
+    {"utorok", "Tuesday", "kedd"},
+    {"streda", "Wednesday", "szerda"},
+    {"štvrtok", "Thursday", "csütörtök"},
+    {"piatok", "Friday", "péntek"},
+    {"sobota", "Saturday", "szombat"},
+};
+
+} // namespace
+
+TTextSlots TTextSlots::For(TUiLanguage language)
+{
+    TTextSlots texts;
+    for (const TSlotRow &row : slotRows)
+        texts.*row.slot = row.text.in(language);
+    QStringList titles;
+    for (int column = 0; column < int(std::size(gridColumns)); ++column)
+        titles << GridColumnTitle(column, language);
+    texts.txtGridHeader = titles.join(QLatin1Char('\r'));
+    return texts;
+}
+
+std::span<const TNamedText> CaptionTexts() { return captionRows; }
+std::span<const TNamedText> HintTexts() { return hintRows; }
+std::span<const TButtonRole> ToolButtonRoles() { return buttonRoles; }
+
+QString GridColumnTitle(int column, TUiLanguage language)
+{
+    return gridColumns[column].in(language);
+}
+
+QString WeekdayNameIn(int weekday, TUiLanguage language)
+{
+    if (weekday < 1 || weekday > 7 || !IsUiLanguage(language))
+        return {};
+    return weekdays[weekday - 1].in(language);
+}
+
+namespace Boxes {
+
+const TBoxText TableNotSaved = {
+    {" Upozornenie", " Warning", " Figyelmeztetés"},
+    {"Tabuľka výsledkov nie je uložená", "Table of results is not saved", "A táblázat nincs mentve"},
+};
+
+const TBoxText ProgramAborted = {
+    {"", "", ""},
+    {"Koniec programu", "Program aborted", "Kilépés a programból"},
+};
+
+const TBoxText MissingFile = {
+    {" Chýba súbor", " File error", " Hiba"},
+    {"Súbor »lokality.xml« neexistuje v hlavnom adresári.\n\r\n\rProgram bude spustený s preddefinovanou databázou.",
+     "File »lokality.xml« is missing in main folder.\n\r\n\rProgram will start with predefine database.",
+     "Hiányzik a »lokality.xml« fájl.\n\r\n\rA program új alap-adatbázissal indul."},
+};
+
+const TBoxText DamagedFile = {
+    {" Chyba v súbore", " Error in data", " Hiba az adatokban"},
+    {"Súbor »lokality.xml« je poškodený.\n\r\n\rProgram bude ukončený.\n\r\n\rPo znovuspustení sa otvorí s preddefinovanou databázou.",
+     "File »lokality.xml« is demaged.\n\r\n\rProgram will be stopped.\n\r\n\rAfter reloading the program will start with predefine database.",
+     "A »lokality.xml« fájl sérült.\n\r\n\rKényszerkilépés a programból.\n\r\n\rA program újraindításával új alap-adatbázis készül."},
+};
+
+const TTriText DamagedFileBackup = {
+    "Poškodený súbor je uschovaný ako »%1«.",
+    "The damaged file is kept as »%1«.",
+    "A sérült fájl megőrizve: »%1«.",
+};
+
+const TBoxText InputError = {
+    {" Chyba vstupných údajov", " Input data error", " Hibás adatbelépés"},
+    {"Prosím, vyplňte všetky vstupné údaje,\r\n\r\nčíselné údaje v povolenom rozsahu!",
+     "You must fill in all dates to input,\r\n\r\nnumeric data in authorise range!",
+     "Kérem, minden adatot töltsön ki ,\r\n\r\nezeket a megengedett értékekben!"},
+};
+
+const TBoxText DeleteRecord = {
+    {" Mazanie záznamu", " Erase", " Törlés"},
+    {"Vymazať tento záznam?", "Erase this record?", "Törölni az adatot?"},
+};
+
+} // namespace Boxes

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+// Every language-dependent text of the main window and its message boxes.
+// One table per kind of text, one row per text, one column per language.
+
+enum TUiLanguage : int { ulSlovak = 0, ulEnglish = 1, ulHungarian = 2 };
+constexpr int UiLanguageCount = 3;
+
+constexpr bool IsUiLanguage(int value) { return value >= ulSlovak && value <= ulHungarian; }
+
+// One text in the three languages, UTF-8, in TUiLanguage order.
+struct TTriText {
+    const char *text[UiLanguageCount];
+    QString in(TUiLanguage language) const { return QString::fromUtf8(text[language]); }
+};
+
+// The words that other parts of the program take from the main window.
+struct TTextSlots {
+    QString txtDayWord;
+    QString txtNoEvent;
+    QString txtGridHeader; // eleven column titles joined by carriage returns
+    QString txtRecordNo;
+    QString txtOwnData;
+    QString txtResultsUtc;
+    QString txtResultsCet;
+    QString txtResultsCest;
+    QString txtResultsLocal;
+    QString txtTagUtc;
+    QString txtTagCet;
+    QString txtTagCest;
+    QString txtTagLocal;
+    QString txtTitleWorldMap;
+    QString txtTitleSlovakiaMap;
+    QString txtTitleAbout;
+    QString txtTitleTable;
+    QString txtTitleMoon;
+
+    static TTextSlots For(TUiLanguage language);
+};
+
+// A caption or hint of the control, menu or menu item with that object name.
+struct TNamedText {
+    const char *name;
+    TTriText text;
+};
+
+// Labels, group boxes, radio buttons and menus, in the order they are applied.
+std::span<const TNamedText> CaptionTexts();
+// Controls first, then menu items, in the order they are applied.
+std::span<const TNamedText> HintTexts();
+
+// A tool button carries the hint of the menu item of the same role.
+struct TButtonRole {
+    const char *button;
+    const char *menuItem;
+};
+std::span<const TButtonRole> ToolButtonRoles();
+
+QString GridColumnTitle(int column, TUiLanguage language);
+
+// 1 = Sunday ... 7 = Saturday; any other number gives an empty text.
+QString WeekdayNameIn(int weekday, TUiLanguage language);
+
+struct TBoxText {
+    TTriText title;
+    TTriText text;
+};
+
+namespace Boxes {
+extern const TBoxText TableNotSaved;
+extern const TBoxText ProgramAborted;
+extern const TBoxText MissingFile;
+extern const TBoxText DamagedFile;
+extern const TTriText DamagedFileBackup; // %1 = where the damaged file was kept
+extern const TBoxText InputError;
+extern const TBoxText DeleteRecord;
+} // namespace Boxes
+
+// The general error box and the application's title.
+inline const QString ProgramTitle = QStringLiteral("Orvik 4.0");

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/Orvik.h"
+#include "app/SpinEdit.h"
+#include "support/FakeDialogs.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A main window in a folder of its own, with a fixed "today", the Central
+// European zone and dialogs answered by the test.
+class OrvikFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    static TTimeZoneInformation centralEurope()
+    {
+        TTimeZoneInformation zone;
+        zone.Bias = -60;
+        zone.StandardDate = {0, 10, 0, 5, 3, 0, 0, 0};
+        zone.DaylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
+        zone.DaylightBias = -60;
+        return zone;
+    }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    void writeFile(const QString &name, const QByteArray &contents) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    QByteArray readFile(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TfrmOrvik &open()
+    {
+        TOrvikEnvironment environment;
+        environment.dialogs = &dialogs;
+        environment.appDir = appDir.isEmpty() ? folder.path() + QLatin1Char('/') : appDir;
+        environment.workDir = folder.path();
+        environment.zoneSource = [](int) { return centralEurope(); };
+        environment.today = [this] { return today; };
+        window = std::make_unique<TfrmOrvik>(environment);
+        return *window;
+    }
+
+    template <class Widget>
+    Widget *child(const char *name) const
+    {
+        Widget *widget = window->findChild<Widget *>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QString text(const char *label) const { return child<QLabel>(label)->text(); }
+    QString panel(int index) const { return text(QStringLiteral("StatusPanel%1").arg(index).toLatin1().constData()); }
+    TSpinEdit *spin(const char *name) const { return child<TSpinEdit>(name); }
+    void trigger(const char *action) const { child<QAction>(action)->trigger(); }
+
+    QTemporaryDir folder;
+    QString appDir; // empty: the temporary folder
+    FakeDialogs dialogs;
+    TDateTime today = Dates::EncodeDate(2008, 2, 4);
+    std::unique_ptr<TfrmOrvik> window;
+};

@@ -1,0 +1,264 @@
+// Start-up, settings file, closing, the abort timer and the results display.
+
+#include "OrvikFixture.h"
+
+#include <QAction>
+#include <QRadioButton>
+
+namespace {
+
+using Icon = IDialogs::Icon;
+
+class ShellTest : public OrvikFixture {};
+
+TEST_F(ShellTest, StartsWithoutSettingsFileAndWritesAllFourKeysInOrder)
+{
+    TfrmOrvik &frm = open();
+    EXPECT_EQ(frm.pos(), QPoint(50, 50));
+    EXPECT_TRUE(child<QAction>("mnuSlovensky")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("rbSEC")->isChecked());
+    EXPECT_EQ(frm.TimeFormat(), tfCet);
+    EXPECT_EQ(child<QGroupBox>("grpVysledky")->title(), QStringLiteral(" Výsledky v SEČ "));
+    EXPECT_EQ(frm.windowTitle(), QStringLiteral(" Orvik 4.0"));
+
+    ASSERT_TRUE(frm.close());
+    const QString ini = QString::fromUtf8(readFile(QStringLiteral("orvik.ini")));
+    const QStringList keys = {QStringLiteral("[Poloha]"), QStringLiteral("vlavo=50"), QStringLiteral("hore=50"),
+                              QStringLiteral("[Nastavenie]"), QStringLiteral("jazyk=0"), QStringLiteral("formatcasu=1")};
+    qsizetype at = 0;
+    for (const QString &key : keys) {
+        const qsizetype found = ini.indexOf(key, at);
+        EXPECT_GE(found, at) << key.toStdString() << " in order in\n" << ini.toStdString();
+        at = std::max(found, at);
+    }
+}
+
+TEST_F(ShellTest, KeepsThePositionAndForeignLinesOfTheSettingsFile)
+{
+    writeFile(QStringLiteral("orvik.ini"), "; mine\n[Poloha]\nvlavo=-300\nhore=7000\n[Other]\nx=1\n");
+    TfrmOrvik &frm = open();
+    EXPECT_EQ(frm.pos(), QPoint(-300, 7000));
+    ASSERT_TRUE(frm.close());
+    const QByteArray ini = readFile(QStringLiteral("orvik.ini"));
+    EXPECT_TRUE(ini.startsWith("; mine\n[Poloha]\nvlavo=-300\nhore=7000\n")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("[Other]\nx=1\n")) << ini.toStdString();
+}
+
+struct BasisCase {
+    const char *value;
+    const char *button;
+    int timeFormat;
+    const char *title;
+};
+
+void PrintTo(const BasisCase &c, std::ostream *os) { *os << "formatcasu=" << c.value; }
+
+class TimeBasisAtStartUp : public OrvikFixture, public ::testing::WithParamInterface<BasisCase> {};
+
+TEST_P(TimeBasisAtStartUp, TicksTheStoredButton)
+{
+    const BasisCase &c = GetParam();
+    writeFile(QStringLiteral("orvik.ini"), QByteArray("[Nastavenie]\nformatcasu=") + c.value + "\n");
+    TfrmOrvik &frm = open();
+    EXPECT_TRUE(child<QRadioButton>(c.button)->isChecked());
+    EXPECT_EQ(frm.TimeFormat(), c.timeFormat);
+    EXPECT_EQ(child<QGroupBox>("grpVysledky")->title(), QString::fromUtf8(c.title));
+    ASSERT_TRUE(frm.close());
+    EXPECT_TRUE(readFile(QStringLiteral("orvik.ini")).contains(QByteArray("formatcasu=") + QByteArray::number(c.timeFormat)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TimeBasisAtStartUp,
+                         ::testing::Values(BasisCase{"0", "rbUTC", tfUtc, " Výsledky v UTC "},
+                                           BasisCase{"1", "rbSEC", tfCet, " Výsledky v SEČ "},
+                                           BasisCase{"2", "rbSELC", tfCest, " Výsledky v SELČ "},
+                                           BasisCase{"3", "rbMiestny", tfLocal, " Výsledky podľa časovej zóny "},
+                                           // Out of range or no number: the default, SEČ.
+                                           BasisCase{"4", "rbSEC", tfCet, " Výsledky v SEČ "},
+                                           BasisCase{"-1", "rbSEC", tfCet, " Výsledky v SEČ "},
+                                           BasisCase{"x", "rbSEC", tfCet, " Výsledky v SEČ "}));
+
+TEST_F(ShellTest, LanguageOutOfRangeFallsBackToSlovak)
+{
+    writeFile(QStringLiteral("orvik.ini"), "[Nastavenie]\njazyk=3\n");
+    TfrmOrvik &frm = open();
+    EXPECT_TRUE(child<QAction>("mnuSlovensky")->isChecked());
+    EXPECT_EQ(child<QAction>("mnuKoniec")->text(), QStringLiteral("&Koniec"));
+    ASSERT_TRUE(frm.close());
+    EXPECT_TRUE(readFile(QStringLiteral("orvik.ini")).contains("jazyk=0\n"));
+}
+
+TEST_F(ShellTest, CloseIsRefusedWhileTheTableIsNotSaved)
+{
+    TfrmOrvik &frm = open();
+    frm.show();
+    frm.SetTableNotSaved(true);
+    dialogs.messages.clear();
+    EXPECT_FALSE(frm.close());
+    EXPECT_TRUE(frm.isVisible());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Upozornenie"));
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Tabuľka výsledkov nie je uložená"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("orvik.ini"))));
+
+    frm.SetTableNotSaved(false);
+    EXPECT_TRUE(frm.close());
+}
+
+TEST_F(ShellTest, ExitMenuItemClosesThroughTheSamePath)
+{
+    TfrmOrvik &frm = open();
+    frm.show();
+    EXPECT_EQ(child<QAction>("mnuKoniec")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    trigger("mnuKoniec");
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("orvik.ini"))));
+}
+
+class AbortTest : public OrvikFixture {
+protected:
+    TfrmOrvik &openDamaged()
+    {
+        writeFile(QStringLiteral("lokality.xml"), "this is no XML");
+        TfrmOrvik &frm = open();
+        frm.show();
+        EXPECT_TRUE(frm.DatabaseDamaged());
+        EXPECT_TRUE(frm.AbortTimerActive());
+        dialogs.messages.clear();
+        return frm;
+    }
+};
+
+TEST_F(AbortTest, EndsAtTheSixthTick)
+{
+    TfrmOrvik &frm = openDamaged();
+    for (int tick = 1; tick <= 5; ++tick)
+        frm.UkonciPriChybe();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(frm.isVisible());
+
+    frm.UkonciPriChybe();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
+    EXPECT_EQ(dialogs.messages[0].title, QString());
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Koniec programu"));
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_FALSE(frm.AbortTimerActive());
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("orvik.ini"))));
+}
+
+TEST_F(AbortTest, UnsavedTableKeepsTheProgramRunningWithTheTimerOff)
+{
+    TfrmOrvik &frm = openDamaged();
+    frm.SetTableNotSaved(true);
+    for (int tick = 1; tick <= 6; ++tick)
+        frm.UkonciPriChybe();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Koniec programu"));
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral(" Upozornenie"));
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_FALSE(frm.AbortTimerActive());
+}
+
+TEST_F(AbortTest, WithoutDamageTheTimerOnlyCounts)
+{
+    TfrmOrvik &frm = open();
+    frm.show();
+    dialogs.messages.clear();
+    for (int tick = 1; tick <= 10; ++tick)
+        frm.UkonciPriChybe();
+    EXPECT_EQ(frm.AbortTicks(), 10);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(frm.isVisible());
+}
+
+TEST_F(ShellTest, UnwritableSettingsFileIsReportedAndTheWindowStillCloses)
+{
+    // Runs as root in CI, where permissions do not stop a write: a folder
+    // that does not exist cannot be written by anyone.
+    appDir = path(QStringLiteral("gone")) + QLatin1Char('/');
+    TfrmOrvik &frm = open();
+    frm.show();
+    dialogs.messages.clear();
+    EXPECT_TRUE(frm.close());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Orvik 4.0"));
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Unable to write to %1orvik.ini.").arg(appDir));
+}
+
+TEST_F(ShellTest, FailureInAHandlerShowsTheGeneralErrorBoxAndTheProgramGoesOn)
+{
+    open();
+    trigger("mnuVlastne");
+    child<QLineEdit>("Edit1")->setText(QStringLiteral("Zvolen"));
+    spin("seHod")->setText(QStringLiteral("1,5"));
+    dialogs.messages.clear();
+    trigger("mnuPridat");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Orvik 4.0"));
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("'1,5' is not a valid integer value."));
+    EXPECT_EQ(window->findChild<QTableWidget *>(QStringLiteral("StringGrid1"))->rowCount(), 9);
+}
+
+class ResultsTest : public OrvikFixture {
+protected:
+    void enterPlace(const char *lat[4], const char *lon[4])
+    {
+        trigger("mnuVlastne");
+        const char *latitude[] = {"seSirkaST", "seSirkaMin", "seSirkaSek"};
+        const char *longitude[] = {"seDlzkaST", "seDlzkaMin", "seDlzkaSek"};
+        for (int i = 0; i < 3; ++i) {
+            spin(latitude[i])->setText(QLatin1String(lat[i]));
+            spin(longitude[i])->setText(QLatin1String(lon[i]));
+        }
+        child<QComboBox>("PolohaS")->setCurrentIndex(QLatin1String(lat[3]) == QLatin1String("S"));
+        child<QComboBox>("PolohaD")->setCurrentIndex(QLatin1String(lon[3]) == QLatin1String("E"));
+        child<QComboBox>("PolohaD")->activated(child<QComboBox>("PolohaD")->currentIndex());
+    }
+
+    static QString longDate(int year, int month, int day)
+    {
+        return QLocale().toString(QDate(year, month, day), QLocale::LongFormat);
+    }
+};
+
+TEST_F(ResultsTest, ShowsTimeTwoBlanksAndTheLongDate)
+{
+    open();
+    const char *lat[] = {"48", "37", "4", "N"};
+    const char *lon[] = {"19", "8", "22", "E"};
+    enterPlace(lat, lon);
+    window->SetKalendarDate(Dates::EncodeDate(2006, 6, 21));
+    // Reference: the solar chain's own values for this place and day in SEČ.
+    EXPECT_EQ(text("Sunrise"), QStringLiteral("03:40:49  ") + longDate(2006, 6, 21));
+    EXPECT_EQ(text("Noon"), QStringLiteral("11:45:10  ") + longDate(2006, 6, 21));
+    EXPECT_EQ(text("Sunset"), QStringLiteral("19:49:31  ") + longDate(2006, 6, 21));
+}
+
+TEST_F(ResultsTest, PolarDayShowsTheNoEventWordAndStillTheNoon)
+{
+    open();
+    const char *lat[] = {"70", "0", "0", "N"};
+    const char *lon[] = {"0", "0", "0", "E"};
+    enterPlace(lat, lon);
+    window->SetKalendarDate(Dates::EncodeDate(2006, 6, 21));
+    EXPECT_EQ(text("Sunrise"), QStringLiteral("nenastáva"));
+    EXPECT_EQ(text("Sunset"), QStringLiteral("nenastáva"));
+    EXPECT_TRUE(text("Noon").endsWith(longDate(2006, 6, 21))) << text("Noon").toStdString();
+}
+
+TEST_F(ResultsTest, FarEastInUtcShowsThePreviousDay)
+{
+    open();
+    child<QRadioButton>("rbUTC")->setChecked(true);
+    const char *lat[] = {"0", "0", "0", "N"};
+    const char *lon[] = {"179", "0", "0", "E"};
+    enterPlace(lat, lon);
+    window->SetKalendarDate(Dates::EncodeDate(2006, 3, 21));
+    EXPECT_TRUE(text("Sunrise").startsWith(QStringLiteral("18:"))) << text("Sunrise").toStdString();
+    EXPECT_TRUE(text("Sunrise").endsWith(longDate(2006, 3, 20))) << text("Sunrise").toStdString();
+}
+
+} // namespace
