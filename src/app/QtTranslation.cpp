@@ -7,6 +7,15 @@ namespace {
 const char *const catalogues[UiLanguageCount] = {":/i18n/qtbase_sk.qm", nullptr, ":/i18n/qtbase_hu.qm"};
 } // namespace
 
+QString TQtTranslation::TCatalogue::translate(const char *context, const char *sourceText,
+                                             const char *disambiguation, int n) const
+{
+    QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+    if (text.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
+        text = QTranslator::translate("QDialogButtonBox", sourceText, disambiguation, n);
+    return text;
+}
+
 TQtTranslation::~TQtTranslation()
 {
     if (m_installed)

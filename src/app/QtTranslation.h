@@ -16,6 +16,14 @@ public:
     void Use(TUiLanguage language);
 
 private:
-    QTranslator m_translator;
+    // Some catalogues still file the standard button texts under their
+    // older context; look there when the current one has no translation.
+    class TCatalogue : public QTranslator {
+    public:
+        QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                          int n) const override;
+    };
+
+    TCatalogue m_translator;
     bool m_installed = false;
 };
