@@ -42,6 +42,8 @@ private:
     std::uint16_t m_minutes = 0;
     std::uint16_t m_seconds = 0;
     bool m_negative = false;
+    // Set by Changed(), so a carry can tell whether its degrees write notified.
+    bool m_notified = false;
 };
 
 class TLatitude : public TAngle {

@@ -14,6 +14,8 @@ struct TSystemTime {
     std::uint16_t wMinute = 0;
     std::uint16_t wSecond = 0;
     std::uint16_t wMilliseconds = 0;
+
+    bool operator==(const TSystemTime &) const = default;
 };
 
 // A time zone's rules for one year. Biases in minutes, UTC = local + bias.
@@ -23,4 +25,6 @@ struct TTimeZoneInformation {
     std::int32_t StandardBias = 0;
     TSystemTime DaylightDate; // local wall-clock moment daylight time begins
     std::int32_t DaylightBias = 0;
+
+    bool operator==(const TTimeZoneInformation &) const = default;
 };
