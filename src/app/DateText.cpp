@@ -5,7 +5,6 @@
 #include <cmath>
 
 namespace {
-const QDate dayZero(1899, 12, 30);
 constexpr qint64 msPerDay = 86'400'000;
 } // namespace
 
@@ -22,10 +21,9 @@ TDateTime FromQDate(QDate date)
 
 QDateTime ToQDateTime(TDateTime value)
 {
-    const qint64 ms = std::llround(value * msPerDay);
-    const qint64 days = ms >= 0 ? ms / msPerDay : -((-ms + msPerDay - 1) / msPerDay);
-    const qint64 inDay = ms - days * msPerDay;
-    return QDateTime(dayZero.addDays(days), QTime::fromMSecsSinceStartOfDay(int(inDay)));
+    // The date is taken to the nearest millisecond too, so both parts agree.
+    const qint64 ms = std::llround(Dates::TimeOfDay(value) * msPerDay) % msPerDay;
+    return QDateTime(ToQDate(value), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
 QString EventTimeText(TDateTime value)

@@ -84,6 +84,8 @@ void TfrmOrvik::BuildForm()
     StringGrid1->setColumnWidth(0, 130);
     for (int c = 1; c < LocalityFieldCount; ++c)
         StringGrid1->setColumnWidth(c, 35);
+    // A title row without titles until the load fills it.
+    StringGrid1->setHorizontalHeaderLabels(QStringList(LocalityFieldCount, QString()));
     StringGrid1->setMinimumSize(512, 111);
     StringGrid1->setFixedHeight(111);
     column->addWidget(StringGrid1);
@@ -103,6 +105,7 @@ void TfrmOrvik::BuildForm()
 
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(1000);
+    SetDatabaseMode(true);
 
     // Fixed size that still follows the captions of the language in force.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,0 +1,338 @@
+// The locality database in the main window: start-up, entry modes, adding and deleting.
+
+#include "OrvikFixture.h"
+
+#include "localities/LocalityFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using Icon = IDialogs::Icon;
+
+QStringList names(const QVector<TLocality> &records)
+{
+    QStringList result;
+    for (const TLocality &record : records)
+        result << record[0];
+    return result;
+}
+
+const QStringList sortedDefaults = {
+    QStringLiteral("SK - Bratislava"), QStringLiteral("SK - Košice"),  QStringLiteral("SK - Michalovce"),
+    QStringLiteral("SK - Piešťany"),   QStringLiteral("SK - Poprad"),  QStringLiteral("SK - Prešov"),
+    QStringLiteral("SK - Rožňava"),    QStringLiteral("SK - Sliač"),   QStringLiteral("SK - Žilina")};
+
+class LocalityWindowTest : public OrvikFixture {
+protected:
+    QTableWidget *grid() const { return child<QTableWidget>("StringGrid1"); }
+
+    QStringList gridNames() const
+    {
+        QStringList result;
+        for (int row = 0; row < grid()->rowCount(); ++row)
+            result << grid()->item(row, 0)->text();
+        return result;
+    }
+
+    QVector<TLocality> fileRecords() const
+    {
+        return LoadLocalityFile(path(QLatin1String(LocalityFileName))).records;
+    }
+
+    void writeDefaultsFile(QVector<TLocality> records = DefaultLocalities()) const
+    {
+        TXmlDocument document = TXmlDocument::CreateEmpty();
+        WriteLocalityFile(document, records, path(QLatin1String(LocalityFileName)));
+    }
+
+    void showActive()
+    {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    void typePlace(const QStringList &fields)
+    {
+        child<QLineEdit>("Edit1")->setText(fields[0]);
+        const char *spins[] = {"seHod", "seMin", "seSirkaST", "seSirkaMin", "seSirkaSek"};
+        for (int i = 0; i < 5; ++i)
+            spin(spins[i])->setText(fields[i + 1]);
+        child<QComboBox>("PolohaS")->setCurrentIndex(fields[6] == QLatin1String("S"));
+        const char *longitude[] = {"seDlzkaST", "seDlzkaMin", "seDlzkaSek"};
+        for (int i = 0; i < 3; ++i)
+            spin(longitude[i])->setText(fields[i + 7]);
+        child<QComboBox>("PolohaD")->setCurrentIndex(fields[10] == QLatin1String("E"));
+    }
+};
+
+TEST_F(LocalityWindowTest, StartWithoutFileBuildsTheDefaultDatabase)
+{
+    open();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Chýba súbor"));
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Súbor »lokality.xml« neexistuje v hlavnom adresári.\n\r\n\r"
+                             "Program bude spustený s preddefinovanou databázou."));
+    EXPECT_EQ(gridNames(), sortedDefaults);
+    EXPECT_EQ(grid()->currentRow(), 0);
+    EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 1/9"));
+    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QStringLiteral("SK - Bratislava"));
+    EXPECT_EQ(grid()->horizontalHeaderItem(0)->text(), QStringLiteral("Lokalita"));
+    EXPECT_EQ(names(fileRecords()), names(DefaultLocalities()));
+    EXPECT_EQ(fileRecords().first()[0], QStringLiteral("SK - Sliač"));
+    EXPECT_FALSE(window->DatabaseDamaged());
+}
+
+TEST_F(LocalityWindowTest, ModesSetTheControlStates)
+{
+    open();
+    struct State {
+        const char *name;
+        bool enabledInDatabase;
+        bool pressedInDatabase;
+    };
+    const State buttons[] = {{"btnVlastne", true, false},
+                             {"btnDatabaza", false, true},
+                             {"btnPridat", false, true},
+                             {"btnZmazat", true, false}};
+    const std::pair<const char *, bool> items[] = {
+        {"mnuVlastne", true}, {"mnuDatabaza", false}, {"mnuPridat", false}, {"mnuZmazat", true}};
+    for (bool database : {true, false}) {
+        trigger(database ? "mnuDatabaza" : "mnuVlastne");
+        EXPECT_EQ(child<QGroupBox>("grpLokality")->isEnabled(), !database);
+        EXPECT_EQ(grid()->isEnabled(), database);
+        for (const State &b : buttons) {
+            EXPECT_EQ(child<QToolButton>(b.name)->isEnabled(), b.enabledInDatabase == database) << b.name;
+            EXPECT_EQ(child<QToolButton>(b.name)->isChecked(), b.pressedInDatabase == database) << b.name;
+        }
+        for (const auto &[item, enabled] : items)
+            EXPECT_EQ(child<QAction>(item)->isEnabled(), enabled == database) << item;
+    }
+    // Own-data mode starts from a cleared place.
+    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QString());
+    EXPECT_EQ(spin("seSirkaST")->text(), QStringLiteral("0"));
+    EXPECT_EQ(child<QComboBox>("PolohaD")->currentText(), QStringLiteral("E"));
+    EXPECT_EQ(panel(0), QStringLiteral(" Vkladáte vlastné údaje"));
+    EXPECT_EQ(window->SunTime().Latitude().GetValue(), 0.0L);
+}
+
+TEST_F(LocalityWindowTest, AddingSortsTheRecordInAndWritesTheFile)
+{
+    open();
+    trigger("mnuVlastne");
+    typePlace({QStringLiteral("Zvolen"), "1", "0", "48", "34", "0", "N", "19", "8", "0", "E"});
+    trigger("mnuPridat");
+    EXPECT_EQ(gridNames(), sortedDefaults + QStringList{QStringLiteral("Zvolen")});
+    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QStringLiteral("SK - Bratislava"));
+    EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 1/10"));
+    EXPECT_EQ(names(fileRecords()), gridNames());
+    EXPECT_TRUE(child<QGroupBox>("grpLokality")->isEnabled()); // still own-data mode
+
+    trigger("mnuDatabaza");
+    EXPECT_EQ(grid()->currentRow(), 0);
+}
+
+struct RefusedAdd {
+    const char *label;
+    QStringList fields;
+    const char *focused;
+};
+
+void PrintTo(const RefusedAdd &c, std::ostream *os) { *os << c.label; }
+
+class RefusedAddTest : public LocalityWindowTest, public ::testing::WithParamInterface<RefusedAdd> {};
+
+TEST_P(RefusedAddTest, ShowsTheInputErrorBoxAndChangesNothing)
+{
+    const RefusedAdd &c = GetParam();
+    open();
+    showActive();
+    trigger("mnuVlastne");
+    typePlace(c.fields);
+    const QByteArray fileBefore = readFile(QLatin1String(LocalityFileName));
+    dialogs.messages.clear();
+    trigger("mnuPridat");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Chyba vstupných údajov"));
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Prosím, vyplňte všetky vstupné údaje,\r\n\r\nčíselné údaje v povolenom rozsahu!"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(c.focused));
+    EXPECT_EQ(grid()->rowCount(), 9);
+    EXPECT_EQ(readFile(QLatin1String(LocalityFileName)), fileBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RefusedAddTest,
+    ::testing::Values(RefusedAdd{"empty name", {"", "1", "0", "48", "0", "0", "N", "19", "0", "0", "E"}, "Edit1"},
+                      RefusedAdd{"blank name", {"   ", "1", "0", "48", "0", "0", "N", "19", "0", "0", "E"}, "Edit1"},
+                      RefusedAdd{"hours 13", {"X", "13", "0", "48", "0", "0", "N", "19", "0", "0", "E"}, "seHod"},
+                      RefusedAdd{"minutes 46", {"X", "1", "46", "48", "0", "0", "N", "19", "0", "0", "E"}, "seMin"},
+                      RefusedAdd{"empty seconds", {"X", "1", "0", "48", "0", "", "N", "19", "0", "0", "E"},
+                                 "seSirkaSek"},
+                      RefusedAdd{"longitude 181", {"X", "1", "0", "48", "0", "0", "N", "181", "0", "0", "E"},
+                                 "seDlzkaST"}));
+
+TEST_F(LocalityWindowTest, AddFromTheToolButtonWhileNinetyFiveIsStillTyped)
+{
+    open();
+    showActive();
+    trigger("mnuVlastne");
+    typePlace({QStringLiteral("X"), "1", "0", "0", "0", "0", "N", "19", "0", "0", "E"});
+    TSpinEdit *degrees = spin("seSirkaST");
+    degrees->setFocus();
+    degrees->setText(QString());
+    QTest::keyClicks(degrees, QStringLiteral("95"));
+    dialogs.messages.clear();
+    QTest::mouseClick(child<QToolButton>("btnPridat"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Chyba vstupných údajov"));
+    EXPECT_EQ(QApplication::focusWidget(), degrees);
+    EXPECT_EQ(degrees->text(), QStringLiteral("95"));
+    EXPECT_EQ(grid()->rowCount(), 9);
+}
+
+struct DeleteCase {
+    int row;
+    IDialogs::Answer answer;
+    int selectedAfter;
+    const char *panelAfter;
+};
+
+void PrintTo(const DeleteCase &c, std::ostream *os) { *os << "row " << c.row << " answer " << int(c.answer); }
+
+class DeleteTest : public LocalityWindowTest, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteTest, RemovesTheRecordAfterTheQuestionAndRewritesTheFile)
+{
+    const DeleteCase &c = GetParam();
+    // A file in table order: the grid shows it sorted, the file keeps its order until a change.
+    writeDefaultsFile();
+    open();
+    grid()->setCurrentCell(c.row - 1, 0);
+    const QStringList before = gridNames();
+    dialogs.answers.push_back(c.answer);
+    trigger("mnuZmazat");
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Question);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Mazanie záznamu"));
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Vymazať tento záznam?"));
+    EXPECT_EQ(dialogs.messages[0].buttons, IDialogs::Buttons::YesNo);
+    EXPECT_EQ(dialogs.messages[0].defaultButton, IDialogs::Answer::No);
+
+    QStringList expected = before;
+    if (c.answer == IDialogs::Answer::Yes)
+        expected.removeAt(c.row - 1);
+    EXPECT_EQ(gridNames(), expected);
+    EXPECT_EQ(grid()->currentRow(), c.selectedAfter - 1);
+    EXPECT_EQ(panel(0), QString::fromUtf8(c.panelAfter));
+    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), expected[c.selectedAfter - 1]);
+    // Rewritten in the grid's order whatever the answer.
+    EXPECT_EQ(names(fileRecords()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DeleteTest,
+                         ::testing::Values(DeleteCase{3, IDialogs::Answer::Yes, 3, " Záznam číslo: 3/8"},
+                                           DeleteCase{9, IDialogs::Answer::Yes, 8, " Záznam číslo: 8/8"},
+                                           DeleteCase{3, IDialogs::Answer::No, 3, " Záznam číslo: 3/9"}));
+
+TEST_F(LocalityWindowTest, DeletingTheOnlyRecordLeavesAnEmptyDatabaseThatCanGrowAgain)
+{
+    writeDefaultsFile({DefaultLocalities().first()});
+    open();
+    dialogs.answers.push_back(IDialogs::Answer::Yes);
+    trigger("mnuZmazat");
+    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 0/0"));
+    EXPECT_FALSE(child<QAction>("mnuZmazat")->isEnabled());
+    EXPECT_FALSE(child<QToolButton>("btnZmazat")->isEnabled());
+    EXPECT_EQ(text("Sunrise"), QString());
+    EXPECT_EQ(text("Noon"), QString());
+    const QByteArray file = readFile(QLatin1String(LocalityFileName));
+    EXPECT_TRUE(file.contains("<SuborDat/>") || file.contains("<SuborDat></SuborDat>")) << file.toStdString();
+    EXPECT_TRUE(fileRecords().isEmpty());
+
+    trigger("mnuVlastne");
+    typePlace({QStringLiteral("Zvolen"), "1", "0", "48", "34", "0", "N", "19", "8", "0", "E"});
+    trigger("mnuPridat");
+    EXPECT_EQ(gridNames(), QStringList{QStringLiteral("Zvolen")});
+    trigger("mnuDatabaza");
+    EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 1/1"));
+    EXPECT_TRUE(child<QAction>("mnuZmazat")->isEnabled());
+    EXPECT_FALSE(text("Sunrise").isEmpty());
+}
+
+TEST_F(LocalityWindowTest, EmptyFileOfRecordsStartsWithNothingSelected)
+{
+    writeFile(QLatin1String(LocalityFileName), "<?xml version=\"1.0\"?><SuborDat></SuborDat>");
+    open();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(window->DatabaseDamaged());
+    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 0/0"));
+    EXPECT_EQ(text("Sunset"), QString());
+}
+
+TEST_F(LocalityWindowTest, DamagedFileIsMovedAsideAndTheBoxNamesTheBackup)
+{
+    QVector<TLocality> records = DefaultLocalities();
+    records[4][1] = QStringLiteral("13");
+    writeDefaultsFile(records);
+    const QByteArray damaged = readFile(QLatin1String(LocalityFileName));
+    open();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Chyba v súbore"));
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Súbor »lokality.xml« je poškodený.\n\r\n\rProgram bude ukončený.\n\r\n\r"
+                             "Po znovuspustení sa otvorí s preddefinovanou databázou.\n\r\n\r"
+                             "Poškodený súbor je uschovaný ako »lokality.xml.damaged«."));
+    EXPECT_TRUE(window->DatabaseDamaged());
+    EXPECT_FALSE(QFile::exists(path(QLatin1String(LocalityFileName))));
+    EXPECT_EQ(readFile(QStringLiteral("lokality.xml.damaged")), damaged);
+    EXPECT_EQ(gridNames(), sortedDefaults); // the records as read, sorted
+}
+
+TEST_F(LocalityWindowTest, UnreadableFileLeavesOneEmptyRowWithoutTitles)
+{
+    writeFile(QLatin1String(LocalityFileName), "<SuborDat><Riadok>");
+    open();
+    EXPECT_TRUE(window->DatabaseDamaged());
+    EXPECT_EQ(grid()->rowCount(), 1);
+    EXPECT_EQ(grid()->horizontalHeaderItem(0)->text(), QString());
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("lokality.xml.damaged"))));
+}
+
+TEST_F(LocalityWindowTest, FailedWriteIsReportedAndLeavesTheOldFileWhole)
+{
+    writeDefaultsFile();
+    open();
+    // The folder disappears under the program: no write can succeed there,
+    // not even as root, and the file it held stays as it was.
+    const QString moved = folder.path() + QStringLiteral("-moved");
+    ASSERT_TRUE(QDir().rename(folder.path(), moved));
+    const auto restore = qScopeGuard([&] { QDir().rename(moved, folder.path()); });
+    QFile old(moved + QStringLiteral("/lokality.xml"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+
+    dialogs.answers.push_back(IDialogs::Answer::Yes);
+    trigger("mnuZmazat");
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].icon, Icon::Error);
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Orvik 4.0"));
+    EXPECT_EQ(grid()->rowCount(), 8); // the grid keeps the change
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
+}
+
+} // namespace
