@@ -35,7 +35,7 @@ Real MoonNode(Real t)
     return 125.04L - 1934.136L * t;
 }
 
-// Whole-day moment of a zone transition in the given year, with its wall-clock time.
+// The local moment a zone rule names in the given year; none when that year lacks the day.
 std::optional<TDateTime> TransitionMoment(const TSystemTime &rule, int year)
 {
     if (rule.wMonth > 12)
