@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+class IDialogs;
+class QWidget;
+
+// A text that was read as an integer and is not one.
+class TConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An optional sign, then decimal digits only, within the range of int.
+std::optional<int> TryStrToInt(QStringView text);
+
+// As TryStrToInt; throws TConversionError "'<text>' is not a valid integer value".
+int StrToInt(const QString &text);
+
+// The text of the general error box: the message with a full stop at its end.
+QString ErrorBoxText(const QString &message);
+
+// Runs a handler; a failure escaping it is shown in the general error box
+// ("Orvik 4.0", error icon, OK) and the program goes on.
+void RunGuarded(IDialogs &dialogs, QWidget *parent, const std::function<void()> &handler);
+
+// The handler wrapped in RunGuarded, ready to be connected to a signal.
+// The dialogs must outlive the connection.
+std::function<void()> Guarded(IDialogs &dialogs, QWidget *parent, std::function<void()> handler);

@@ -1,0 +1,153 @@
+#include "platform/IniFile.h"
+
+#include "platform/Guard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace {
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The name of a "[name]" line.
+std::optional<QString> sectionName(const QByteArray &line)
+{
+    const QByteArray text = line.trimmed();
+    if (!text.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = text.indexOf(']');
+    const QByteArray name = close < 0 ? text.mid(1) : text.mid(1, close - 1);
+    return QString::fromUtf8(name).trimmed();
+}
+
+bool isComment(const QByteArray &line)
+{
+    return line.trimmed().startsWith(';');
+}
+
+// The key of a "key=value" line.
+std::optional<QString> keyName(const QByteArray &line)
+{
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0 || isComment(line))
+        return std::nullopt;
+    return QString::fromUtf8(line.left(equals)).trimmed();
+}
+
+QString valueText(const QByteArray &line)
+{
+    QString value = QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed();
+    // The profile calls drop one pair of quotes around a value.
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
+} // namespace
+
+TIniFile::TIniFile(QString path)
+    : m_path(std::move(path))
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    if (data.contains("\r\n"))
+        m_lineEnd = "\r\n";
+    m_lines = data.split('\n');
+    if (data.isEmpty() || data.endsWith('\n'))
+        m_lines.removeLast();
+    for (QByteArray &line : m_lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+}
+
+int TIniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    const auto header = findSection(section);
+    if (!header)
+        return defaultValue;
+    const auto line = findKey(*header, key);
+    if (!line)
+        return defaultValue;
+    return TryStrToInt(valueText(m_lines[*line])).value_or(defaultValue);
+}
+
+void TIniFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    const QByteArray number = QByteArray::number(value);
+    const auto header = findSection(section);
+    if (!header) {
+        m_lines.append('[' + section.toUtf8() + ']');
+        m_lines.append(key.toUtf8() + '=' + number);
+        return;
+    }
+    if (const auto line = findKey(*header, key)) {
+        QByteArray &text = m_lines[*line];
+        text = text.left(text.indexOf('=') + 1) + number;
+        return;
+    }
+    // After the section's last key, so that blank lines and comments
+    // that lead into the next section stay where they are.
+    qsizetype insertAt = *header + 1;
+    for (qsizetype i = insertAt; i < sectionEnd(*header); ++i) {
+        if (keyName(m_lines[i]))
+            insertAt = i + 1;
+    }
+    m_lines.insert(insertAt, key.toUtf8() + '=' + number);
+}
+
+void TIniFile::Save() const
+{
+    QByteArray data;
+    for (const QByteArray &line : m_lines)
+        data += line + m_lineEnd;
+
+    // A short write (a full disk) sets no error that commit() would see, and
+    // the cut-off file would replace the whole one: check the write and the
+    // flush before committing. An uncommitted QSaveFile removes its new file.
+    QSaveFile file(m_path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
+    if (!written || !file.commit()) {
+        const QString fullPath = QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath());
+        throw std::runtime_error(QStringLiteral("Unable to write to %1").arg(fullPath).toStdString());
+    }
+}
+
+std::optional<qsizetype> TIniFile::findSection(const QString &section) const
+{
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const auto name = sectionName(m_lines[i]);
+        if (name && sameName(*name, section))
+            return i;
+    }
+    return std::nullopt;
+}
+
+qsizetype TIniFile::sectionEnd(qsizetype header) const
+{
+    for (qsizetype i = header + 1; i < m_lines.size(); ++i) {
+        if (sectionName(m_lines[i]))
+            return i;
+    }
+    return m_lines.size();
+}
+
+std::optional<qsizetype> TIniFile::findKey(qsizetype header, const QString &key) const
+{
+    const qsizetype end = sectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const auto name = keyName(m_lines[i]);
+        if (name && sameName(*name, key))
+            return i;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,119 @@
+#include "platform/QtDialogs.h"
+
+#include <QFileDialog>
+#include <QPointer>
+#include <QPrintDialog>
+
+#include <array>
+
+namespace {
+
+QMessageBox::Icon boxIcon(IDialogs::Icon icon)
+{
+    switch (icon) {
+    case IDialogs::Icon::Error:
+        return QMessageBox::Critical;
+    case IDialogs::Icon::Warning:
+        return QMessageBox::Warning;
+    case IDialogs::Icon::Question:
+        return QMessageBox::Question;
+    case IDialogs::Icon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+struct AnswerButton {
+    IDialogs::Answer answer;
+    QMessageBox::StandardButton button;
+};
+
+constexpr std::array<AnswerButton, 4> AnswerButtons{{
+    {IDialogs::Answer::Ok, QMessageBox::Ok},
+    {IDialogs::Answer::Yes, QMessageBox::Yes},
+    {IDialogs::Answer::No, QMessageBox::No},
+    {IDialogs::Answer::Cancel, QMessageBox::Cancel},
+}};
+
+QMessageBox::StandardButton standardButton(IDialogs::Answer answer)
+{
+    for (const AnswerButton &pair : AnswerButtons) {
+        if (pair.answer == answer)
+            return pair.button;
+    }
+    return QMessageBox::NoButton;
+}
+
+// The buttons of a box, and the answer when it is closed without one.
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    IDialogs::Answer escape;
+};
+
+ButtonSet buttonSet(IDialogs::Buttons buttons)
+{
+    switch (buttons) {
+    case IDialogs::Buttons::YesNo:
+        return {QMessageBox::Yes | QMessageBox::No, IDialogs::Answer::No};
+    case IDialogs::Buttons::YesNoCancel:
+        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, IDialogs::Answer::Cancel};
+    case IDialogs::Buttons::Ok:
+        break;
+    }
+    return {QMessageBox::Ok, IDialogs::Answer::Ok};
+}
+
+IDialogs::Answer answerOf(int clicked, IDialogs::Answer escape)
+{
+    for (const AnswerButton &pair : AnswerButtons) {
+        if (pair.button == clicked)
+            return pair.answer;
+    }
+    return escape;
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget *parent, IDialogs::Icon icon, const QString &title,
+                                             const QString &text, IDialogs::Buttons buttons,
+                                             IDialogs::Answer defaultButton)
+{
+    const ButtonSet set = buttonSet(buttons);
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(boxIcon(icon));
+    box->setWindowTitle(title);
+    // Texts come with Windows line ends; a label wants plain line feeds,
+    // and a message never holds markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box->setStandardButtons(set.buttons);
+    if (set.buttons.testFlag(standardButton(defaultButton)))
+        box->setDefaultButton(standardButton(defaultButton));
+    box->setEscapeButton(standardButton(set.escape));
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+IDialogs::Answer TQtDialogs::message(QWidget *parent, Icon icon, const QString &title, const QString &text,
+                                     Buttons buttons, Answer defaultButton)
+{
+    auto box = BuildMessageBox(parent, icon, title, text, buttons, defaultButton);
+    const QPointer<QMessageBox> alive(box.get());
+    const int clicked = box->exec();
+    // A parent destroyed while the box was open took the box with it.
+    if (!alive)
+        (void)box.release();
+    return answerOf(clicked, buttonSet(buttons).escape);
+}
+
+QString TQtDialogs::saveFileName(QWidget *parent, const QString &title, const QString &proposedName,
+                                 const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, proposedName, filter);
+}
+
+bool TQtDialogs::choosePrinter(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}

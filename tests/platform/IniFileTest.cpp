@@ -1,0 +1,224 @@
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QString path(const QString &name = QStringLiteral("orvik.ini")) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(IniFileTest, MissingFileGivesDefaults)
+{
+    const TIniFile ini(path());
+    EXPECT_EQ(ini.ReadInteger("Poloha", "vlavo", 50), 50);
+    EXPECT_EQ(ini.ReadInteger("Nastavenie", "formatcasu", 1), 1);
+}
+
+TEST_F(IniFileTest, NamesCompareWithoutCase)
+{
+    writeBytes(path(), "[POLOHA]\nVlavo=7\n");
+    TIniFile ini(path());
+    EXPECT_EQ(ini.ReadInteger("poloha", "VLAVO", 50), 7);
+
+    ini.WriteInteger("Poloha", "vlavo", 8);
+    ini.Save();
+    EXPECT_EQ(readBytes(path()), "[POLOHA]\nVlavo=8\n");
+}
+
+TEST_F(IniFileTest, KeysInAnotherSectionOrCommentedOutAreNotRead)
+{
+    writeBytes(path(), "vlavo=1\n[Nastavenie]\nvlavo=2\n[Poloha]\n;vlavo=3\n");
+    const TIniFile ini(path());
+    EXPECT_EQ(ini.ReadInteger("Poloha", "vlavo", 50), 50);
+}
+
+struct ValueCase {
+    const char *text;
+    int expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const ValueCase &c)
+{
+    return out << '"' << c.text << '"';
+}
+
+class IniValueTest : public IniFileTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(IniValueTest, ReadsDecimalIntegersOnly)
+{
+    writeBytes(path(), QByteArray("[Poloha]\nvlavo=") + GetParam().text + "\n");
+    const TIniFile ini(path());
+    EXPECT_EQ(ini.ReadInteger("Poloha", "vlavo", -999), GetParam().expected);
+}
+
+// -999 is the default the test asks with: the value is no integer.
+INSTANTIATE_TEST_SUITE_P(Values, IniValueTest,
+                         ::testing::Values(ValueCase{"120", 120}, ValueCase{"  -35  ", -35}, ValueCase{"+7", 7},
+                                           ValueCase{"\"42\"", 42}, ValueCase{"", -999}, ValueCase{"abc", -999},
+                                           ValueCase{"1,5", -999}, ValueCase{"12abc", -999},
+                                           ValueCase{"0x10", -999}, ValueCase{"- 5", -999},
+                                           ValueCase{"99999999999", -999}));
+
+TEST_F(IniFileTest, NewFileHoldsKeysInTheOrderOfWriting)
+{
+    TIniFile ini(path());
+    ini.WriteInteger("Poloha", "vlavo", 50);
+    ini.WriteInteger("Nastavenie", "jazyk", 1);
+    ini.WriteInteger("Poloha", "hore", -20);
+    ini.WriteInteger("Nastavenie", "formatcasu", 3);
+    ini.Save();
+
+    EXPECT_EQ(readBytes(path()), "[Poloha]\nvlavo=50\nhore=-20\n[Nastavenie]\njazyk=1\nformatcasu=3\n");
+    const TIniFile again(path());
+    EXPECT_EQ(again.ReadInteger("Poloha", "hore", 0), -20);
+    EXPECT_EQ(again.ReadInteger("Nastavenie", "formatcasu", 0), 3);
+}
+
+TEST_F(IniFileTest, WritingKeepsEveryOtherLineAndTheLineEnds)
+{
+    writeBytes(path(), "; written by hand\r\n"
+                       "[Okno]\r\n"
+                       "farba=modra\r\n"
+                       "\r\n"
+                       "[Poloha]\r\n"
+                       "  vlavo = 10  \r\n"
+                       "; the top edge follows\r\n"
+                       "sirka=300\r\n"
+                       "\r\n"
+                       "[Iné]\r\n"
+                       "x=\xc5\xbe\r\n");
+    TIniFile ini(path());
+    ini.WriteInteger("Poloha", "vlavo", 120);
+    ini.WriteInteger("Poloha", "hore", 80);
+    ini.WriteInteger("Nastavenie", "jazyk", 2);
+    ini.Save();
+
+    EXPECT_EQ(readBytes(path()), "; written by hand\r\n"
+                                 "[Okno]\r\n"
+                                 "farba=modra\r\n"
+                                 "\r\n"
+                                 "[Poloha]\r\n"
+                                 "  vlavo =120\r\n"
+                                 "; the top edge follows\r\n"
+                                 "sirka=300\r\n"
+                                 "hore=80\r\n"
+                                 "\r\n"
+                                 "[Iné]\r\n"
+                                 "x=\xc5\xbe\r\n"
+                                 "[Nastavenie]\r\n"
+                                 "jazyk=2\r\n");
+}
+
+TEST_F(IniFileTest, UnchangedFileIsWrittenBackAsItWas)
+{
+    const QByteArray text = "[Poloha]\nvlavo=1\n\n; end\n[Nastavenie]\njazyk=0\n";
+    writeBytes(path(), text);
+    TIniFile(path()).Save();
+    EXPECT_EQ(readBytes(path()), text);
+}
+
+struct SaveFailureCase {
+    const char *name;
+    const char *iniPath; // relative to the test folder
+    bool makeDirectory;
+};
+
+std::ostream &operator<<(std::ostream &out, const SaveFailureCase &c)
+{
+    return out << c.name;
+}
+
+class IniSaveFailureTest : public IniFileTest, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+// The tests run as root, for whom a read-only folder is no obstacle; a folder
+// that does not exist, or a directory where the file should be, fails for anyone.
+TEST_P(IniSaveFailureTest, ThrowsWithTheFullPath)
+{
+    const QString iniPath = path(QString::fromUtf8(GetParam().iniPath));
+    if (GetParam().makeDirectory) {
+        ASSERT_TRUE(QDir().mkpath(iniPath));
+    }
+    TIniFile ini(iniPath);
+    ini.WriteInteger("Poloha", "vlavo", 50);
+
+    try {
+        ini.Save();
+        FAIL() << "Save did not fail";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "Unable to write to " + iniPath);
+    }
+    EXPECT_EQ(QFileInfo(iniPath).isDir(), GetParam().makeDirectory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, IniSaveFailureTest,
+                         ::testing::Values(SaveFailureCase{"MissingFolder", "chýba/orvik.ini", false},
+                                           SaveFailureCase{"PathIsAFolder", "orvik.ini", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Limits the size of files this process may write, as a full disk would;
+// unlike permissions this holds for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = SIG_DFL;
+};
+
+TEST_F(IniFileTest, FailedSaveLeavesTheOldFileWhole)
+{
+    const QByteArray old = "[Poloha]\nvlavo=10\nhore=20\n";
+    writeBytes(path(), old);
+    TIniFile ini(path());
+    ini.WriteInteger("Nastavenie", "jazyk", 1);
+    ini.WriteInteger("Nastavenie", "formatcasu", 2);
+
+    {
+        const FileSizeLimit limit(8);
+        EXPECT_THROW(ini.Save(), std::runtime_error);
+    }
+    EXPECT_EQ(readBytes(path()), old);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"orvik.ini"}) << "a half-written file was left";
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "platform/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Answer = IDialogs::Answer;
+using Buttons = IDialogs::Buttons;
+using Icon = IDialogs::Icon;
+
+struct BoxCase {
+    const char *name;
+    Icon icon;
+    Buttons buttons;
+    Answer defaultButton;
+    QMessageBox::Icon shownIcon;
+    QMessageBox::StandardButtons shownButtons;
+    QMessageBox::StandardButton shownDefault; // NoButton: Qt's own choice
+    QMessageBox::StandardButton escape;
+};
+
+std::ostream &operator<<(std::ostream &out, const BoxCase &c)
+{
+    return out << c.name;
+}
+
+class BuildMessageBoxTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(BuildMessageBoxTest, HasTheAskedLook)
+{
+    const BoxCase &c = GetParam();
+    QWidget parent;
+    const auto box = BuildMessageBox(&parent, c.icon, QStringLiteral(" Upozornenie"), QStringLiteral("Text"),
+                                     c.buttons, c.defaultButton);
+    EXPECT_EQ(box->icon(), c.shownIcon);
+    EXPECT_EQ(box->standardButtons(), c.shownButtons);
+    if (c.shownDefault != QMessageBox::NoButton) {
+        EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()), box->button(c.shownDefault));
+    }
+    EXPECT_EQ(box->escapeButton(), box->button(c.escape));
+    EXPECT_EQ(box->windowTitle(), " Upozornenie") << "the leading blank belongs to the title";
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(box->parentWidget(), &parent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BuildMessageBoxTest,
+    ::testing::Values(
+        BoxCase{"Error", Icon::Error, Buttons::Ok, Answer::Ok, QMessageBox::Critical, QMessageBox::Ok,
+                QMessageBox::Ok, QMessageBox::Ok},
+        BoxCase{"Warning", Icon::Warning, Buttons::Ok, Answer::Ok, QMessageBox::Warning, QMessageBox::Ok,
+                QMessageBox::Ok, QMessageBox::Ok},
+        BoxCase{"Information", Icon::Information, Buttons::Ok, Answer::Ok, QMessageBox::Information,
+                QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
+        BoxCase{"QuestionNoByDefault", Icon::Question, Buttons::YesNo, Answer::No, QMessageBox::Question,
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No},
+        BoxCase{"QuestionOfThree", Icon::Question, Buttons::YesNoCancel, Answer::Yes, QMessageBox::Question,
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel},
+        BoxCase{"DefaultNotOnTheBox", Icon::Question, Buttons::YesNo, Answer::Ok, QMessageBox::Question,
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, QMessageBox::No}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(BuildMessageBox, TextIsPlainWithLineFeeds)
+{
+    const auto box = BuildMessageBox(nullptr, Icon::Error, QString(),
+                                     QStringLiteral("Prosím, vyplňte <b>všetky</b>,\r\n\r\nčíselné údaje!"),
+                                     Buttons::Ok, Answer::Ok);
+    EXPECT_EQ(box->text(), "Prosím, vyplňte <b>všetky</b>,\n\nčíselné údaje!");
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+}
+
+// Acts on the message box once it is open.
+void whenBoxOpens(std::function<void(QMessageBox &)> action)
+{
+    QTimer::singleShot(0, [action = std::move(action)] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        action(*box);
+    });
+}
+
+struct AnswerCase {
+    const char *name;
+    Buttons buttons;
+    QMessageBox::StandardButton pressed; // NoButton: the box is closed
+    Answer expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const AnswerCase &c)
+{
+    return out << c.name;
+}
+
+class QtDialogsAnswerTest : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(QtDialogsAnswerTest, ReturnsTheButtonPressed)
+{
+    const AnswerCase &c = GetParam();
+    whenBoxOpens([&c](QMessageBox &box) {
+        if (c.pressed == QMessageBox::NoButton)
+            box.close();
+        else
+            box.button(c.pressed)->click();
+    });
+    TQtDialogs dialogs;
+    EXPECT_EQ(dialogs.message(nullptr, Icon::Question, QStringLiteral(" Erase"), QStringLiteral("Erase this record?"),
+                              c.buttons, Answer::No),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, QtDialogsAnswerTest,
+                         ::testing::Values(AnswerCase{"Ok", Buttons::Ok, QMessageBox::Ok, Answer::Ok},
+                                           AnswerCase{"Yes", Buttons::YesNo, QMessageBox::Yes, Answer::Yes},
+                                           AnswerCase{"No", Buttons::YesNo, QMessageBox::No, Answer::No},
+                                           AnswerCase{"Cancel", Buttons::YesNoCancel, QMessageBox::Cancel,
+                                                      Answer::Cancel},
+                                           AnswerCase{"ClosedOk", Buttons::Ok, QMessageBox::NoButton, Answer::Ok},
+                                           AnswerCase{"ClosedYesNo", Buttons::YesNo, QMessageBox::NoButton, Answer::No},
+                                           AnswerCase{"ClosedYesNoCancel", Buttons::YesNoCancel,
+                                                      QMessageBox::NoButton, Answer::Cancel}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(QtDialogs, ParentDestroyedWhileTheBoxIsOpen)
+{
+    auto *parent = new QWidget;
+    whenBoxOpens([parent](QMessageBox &) { delete parent; });
+    TQtDialogs dialogs;
+    EXPECT_EQ(dialogs.message(parent, Icon::Question, QString(), QStringLiteral("?"), Buttons::YesNo, Answer::Yes),
+              Answer::No);
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+// Answers the program's dialogs without showing them, and remembers each call.
+// A message box takes the next answer from `answers`; when none is queued it
+// answers with its default button, as pressing Enter would, or with its
+// first button (Ok or Yes) when the default is not one of its buttons.
+class FakeDialogs : public IDialogs {
+public:
+    struct Message {
+        QWidget *parent;
+        Icon icon;
+        QString title;
+        QString text;
+        Buttons buttons;
+        Answer defaultButton;
+    };
+    struct SaveRequest {
+        QString title;
+        QString proposedName;
+        QString filter;
+    };
+
+    std::vector<Message> messages;
+    std::deque<Answer> answers;
+
+    std::vector<SaveRequest> saveRequests;
+    QString savePath; // empty: the user cancelled
+
+    int printerRequests = 0;
+    bool printerChosen = true;
+
+    Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
+                   Buttons buttons = Buttons::Ok, Answer defaultButton = Answer::Ok) override
+    {
+        messages.push_back({parent, icon, title, text, buttons, defaultButton});
+        if (!answers.empty()) {
+            const Answer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return offers(buttons, defaultButton) ? defaultButton : firstButton(buttons);
+    }
+
+    QString saveFileName(QWidget *, const QString &title, const QString &proposedName,
+                         const QString &filter) override
+    {
+        saveRequests.push_back({title, proposedName, filter});
+        return savePath;
+    }
+
+    bool choosePrinter(QWidget *, QPrinter &) override
+    {
+        ++printerRequests;
+        return printerChosen;
+    }
+
+private:
+    static bool offers(Buttons buttons, Answer answer)
+    {
+        switch (buttons) {
+        case Buttons::Ok:
+            return answer == Answer::Ok;
+        case Buttons::YesNo:
+            return answer == Answer::Yes || answer == Answer::No;
+        case Buttons::YesNoCancel:
+            return answer != Answer::Ok;
+        }
+        return false;
+    }
+
+    static Answer firstButton(Buttons buttons) { return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes; }
+};
