@@ -1,0 +1,118 @@
+#include "app/SpinEdit.h"
+
+#include "platform/Guard.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
+#include <algorithm>
+
+TSpinEdit::TSpinEdit(int min, int max, int step, QWidget *parent)
+    : QAbstractSpinBox(parent)
+    , m_min(min)
+    , m_max(std::max(min, max))
+    , m_step(step)
+{
+    lineEdit()->setText(QString::number(clamped(0)));
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        update(); // the arrows' enabled look follows the text
+        emit changed();
+    });
+}
+
+QString TSpinEdit::text() const
+{
+    return lineEdit()->text();
+}
+
+void TSpinEdit::setText(const QString &text)
+{
+    if (text != lineEdit()->text())
+        lineEdit()->setText(text);
+}
+
+int TSpinEdit::value() const
+{
+    return TryStrToInt(text()).value_or(m_min);
+}
+
+void TSpinEdit::stepBy(int steps)
+{
+    setText(QString::number(clamped(qint64(value()) + qint64(steps) * m_step)));
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
+{
+    if (isReadOnly())
+        return StepNone;
+    StepEnabled enabled = StepNone;
+    if (QString::number(clamped(qint64(value()) + m_step)) != text())
+        enabled |= StepUpEnabled;
+    if (QString::number(clamped(qint64(value()) - m_step)) != text())
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
+QSize TSpinEdit::sizeHint() const
+{
+    ensurePolished();
+    // Room for a signed three-digit number and the cursor, as QSpinBox reckons it.
+    const QFontMetrics metrics(font());
+    const QString widest = QStringLiteral("-888 ");
+    const int width = std::max({metrics.horizontalAdvance(widest),
+                                metrics.horizontalAdvance(QString::number(m_min) + u' '),
+                                metrics.horizontalAdvance(QString::number(m_max) + u' ')})
+                      + 2;
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option,
+                                     QSize(width, lineEdit()->sizeHint().height()), this);
+}
+
+QSize TSpinEdit::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    // Typed characters are limited; shortcuts such as paste let in any text.
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString typed = event->text();
+    const bool rejected = !shortcut
+                          && std::any_of(typed.begin(), typed.end(),
+                                         [this](QChar c) { return c.isPrint() && !isTypable(c); });
+    if (rejected) {
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractSpinBox::focusOutEvent(event);
+    // A menu popping up or another window coming forward does not leave the field.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        bringIntoRange();
+}
+
+int TSpinEdit::clamped(qint64 value) const
+{
+    return int(std::clamp<qint64>(value, m_min, m_max));
+}
+
+bool TSpinEdit::isTypable(QChar c) const
+{
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || QLocale().decimalPoint() == c;
+}
+
+void TSpinEdit::bringIntoRange()
+{
+    const auto number = TryStrToInt(text());
+    if (!number || *number < m_min || *number > m_max)
+        setText(QString::number(clamped(number.value_or(m_min))));
+}

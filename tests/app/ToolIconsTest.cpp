@@ -1,0 +1,75 @@
+#include "app/ToolIcons.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+QImage render(int index, int size, QIcon::Mode mode = QIcon::Normal)
+{
+    return ToolIcon(index).pixmap(QSize(size, size), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+int opaquePixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) > 200;
+    }
+    return count;
+}
+
+class ToolIconTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(ToolIconTest, HasATransparentBackgroundAndAPicture)
+{
+    const auto [index, size] = GetParam();
+    ASSERT_FALSE(ToolIcon(index).isNull());
+    const QImage image = render(index, size);
+    ASSERT_EQ(image.size(), QSize(size, size));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << "corner " << corner.x() << "," << corner.y();
+    EXPECT_GT(opaquePixels(image), size * size / 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ToolIconTest,
+                         ::testing::Combine(::testing::Range(0, ToolIconCount), ::testing::Values(16, 32)));
+
+TEST(ToolIcon, TenDifferentPictures)
+{
+    for (int a = 0; a < ToolIconCount; ++a) {
+        for (int b = a + 1; b < ToolIconCount; ++b)
+            EXPECT_NE(render(a, 16), render(b, 16)) << a << " and " << b;
+    }
+}
+
+TEST(ToolIcon, OutOfRangeIsNull)
+{
+    EXPECT_TRUE(ToolIcon(-1).isNull());
+    EXPECT_TRUE(ToolIcon(ToolIconCount).isNull());
+}
+
+TEST(ToolIcon, HighDensityPixmapIsDrawnAtDevicePixels)
+{
+    const QPixmap pixmap = ToolIcon(6).pixmap(QSize(16, 16), 2.0);
+    EXPECT_EQ(pixmap.size(), QSize(32, 32));
+    EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), 2.0);
+    EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32), render(6, 32));
+}
+
+TEST(ToolIcon, DisabledPictureIsGreyed)
+{
+    const QImage normal = render(2, 16);
+    const QImage disabled = render(2, 16, QIcon::Disabled);
+    ASSERT_EQ(disabled.size(), normal.size());
+    EXPECT_NE(disabled, normal);
+    const QRgb centre = disabled.pixel(8, 8);
+    EXPECT_LT(qAbs(qRed(centre) - qGreen(centre)), 40) << "the green plus kept its colour";
+}
+
+} // namespace
