@@ -1,0 +1,55 @@
+#include "localities/LocalityFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+bool Taken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+LoadResult LoadLocalityFile(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {LoadOutcome::Missing, {}, {}, TXmlDocument::CreateEmpty(), false};
+
+    std::optional<TXmlDocument> document;
+    try {
+        document = TXmlDocument::Load(path);
+    } catch (const std::runtime_error &) {
+        return {LoadOutcome::Damaged, {}, MoveAside(path), TXmlDocument::CreateEmpty(), false};
+    }
+
+    QVector<TLocality> records = document->Records();
+    document->ClearRecords();
+    if (CountFaults(records) > 0)
+        return {LoadOutcome::Damaged, std::move(records), MoveAside(path), std::move(*document), true};
+    return {LoadOutcome::Loaded, std::move(records), {}, std::move(*document), true};
+}
+
+void WriteLocalityFile(TXmlDocument &document, const QVector<TLocality> &records, const QString &path)
+{
+    // Whatever an earlier failed write left behind goes first.
+    document.ClearRecords();
+    for (const TLocality &record : records)
+        document.AppendRecord(record);
+    document.Save(path);
+}
+
+QString MoveAside(const QString &path)
+{
+    const QString base = path + QStringLiteral(".damaged");
+    QString backup = base;
+    for (int n = 2; Taken(backup); ++n)
+        backup = base + QStringLiteral("-%1").arg(n);
+    // QFile::rename never replaces an existing file.
+    return QFile::rename(path, backup) ? backup : QString();
+}

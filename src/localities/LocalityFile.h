@@ -1,0 +1,44 @@
+#pragma once
+
+#include "localities/Locality.h"
+#include "localities/XmlDocument.h"
+
+#include <QString>
+#include <QVector>
+
+// The locality file's name; it lies in the current folder.
+inline constexpr char LocalityFileName[] = "lokality.xml";
+
+enum class LoadOutcome {
+    Missing, // no file: show the missing-file box, then write the defaults
+    Loaded,  // read, every record valid
+    Damaged, // unreadable, not well-formed or holding an invalid field; moved aside
+};
+
+struct LoadResult {
+    LoadOutcome outcome;
+    // The records in file order; empty when the file is missing or unreadable.
+    QVector<TLocality> records;
+    // Where a damaged file was moved; empty when it could not be moved.
+    QString backupPath;
+    // The file's declaration and root without records, ready for the next
+    // write; a new empty document when there was no readable file.
+    TXmlDocument document;
+    // The file was read as XML (its records may still be invalid).
+    bool readable;
+};
+
+// Reads and checks the locality file. A damaged file is moved aside, never
+// deleted; a valid one is left untouched.
+LoadResult LoadLocalityFile(const QString &path);
+
+// Replaces the document's records by these, in this order, and saves it to path.
+// Throws std::runtime_error when the file cannot be written; the old file then
+// stays whole.
+void WriteLocalityFile(TXmlDocument &document, const QVector<TLocality> &records,
+                       const QString &path);
+
+// Renames the file to the first free name among path + ".damaged",
+// path + ".damaged-2", path + ".damaged-3" ... so that an earlier backup is never
+// overwritten. Returns the new path, or an empty text when the rename failed.
+QString MoveAside(const QString &path);
