@@ -36,6 +36,11 @@ protected:
         environment.insert(QStringLiteral("DISPLAY"), x.display());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+        // libxkbcommon-x11 hands strndup a length-bounded name that has no
+        // terminating NUL, which is legal; the sanitizer's strndup reads on
+        // past the bound and reports it.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":intercept_strndup=0"));
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(programDir.path());
         process.setProcessChannelMode(QProcess::ForwardedChannels);
