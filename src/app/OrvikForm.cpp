@@ -136,29 +136,37 @@ QWidget *TfrmOrvik::BuildLocalityGroup()
     grid->addWidget(seHod, 1, 3);
     grid->addWidget(seMin, 1, 4);
 
-    grid->addWidget(named(new QLabel, "Label5"), 2, 0, 1, 5);
-    grid->addWidget(angleMarks("lblDlzka"), 3, 0, 1, 3);
-    grid->addWidget(named(new QLabel, "lblPolohaS"), 3, 3, 1, 2);
-    seSirkaST = boldSpin("seSirkaST", 90, 50);
-    seSirkaMin = boldSpin("seSirkaMin", 59, 50);
-    seSirkaSek = boldSpin("seSirkaSek", 59, 50);
-    PolohaS = hemisphereList("PolohaS", "N", "S");
-    grid->addWidget(seSirkaST, 4, 0);
-    grid->addWidget(seSirkaMin, 4, 1);
-    grid->addWidget(seSirkaSek, 4, 2);
-    grid->addWidget(PolohaS, 4, 3, 1, 2);
-
-    grid->addWidget(named(new QLabel, "Label4"), 5, 0, 1, 5);
-    grid->addWidget(angleMarks("lblSirka"), 6, 0, 1, 3);
-    grid->addWidget(named(new QLabel, "lblPolohaD"), 6, 3, 1, 2);
-    seDlzkaST = boldSpin("seDlzkaST", 180, 15);
-    seDlzkaMin = boldSpin("seDlzkaMin", 59, 15);
-    seDlzkaSek = boldSpin("seDlzkaSek", 59, 15);
-    PolohaD = hemisphereList("PolohaD", "W", "E");
-    grid->addWidget(seDlzkaST, 7, 0);
-    grid->addWidget(seDlzkaMin, 7, 1);
-    grid->addWidget(seDlzkaSek, 7, 2);
-    grid->addWidget(PolohaD, 7, 3, 1, 2);
+    // Latitude above longitude: title, marks and hemisphere title, then the fields.
+    const struct {
+        const char *title, *marks, *direction;
+        const char *spins[3];
+        TSpinEdit *TfrmOrvik::*fields[3];
+        int maxDegrees, initial;
+        const char *list, *first, *second;
+        QComboBox *TfrmOrvik::*listField;
+    } angles[] = {
+        {"Label5", "lblDlzka", "lblPolohaS", {"seSirkaST", "seSirkaMin", "seSirkaSek"},
+         {&TfrmOrvik::seSirkaST, &TfrmOrvik::seSirkaMin, &TfrmOrvik::seSirkaSek}, 90, 50,
+         "PolohaS", "N", "S", &TfrmOrvik::PolohaS},
+        {"Label4", "lblSirka", "lblPolohaD", {"seDlzkaST", "seDlzkaMin", "seDlzkaSek"},
+         {&TfrmOrvik::seDlzkaST, &TfrmOrvik::seDlzkaMin, &TfrmOrvik::seDlzkaSek}, 180, 15,
+         "PolohaD", "W", "E", &TfrmOrvik::PolohaD},
+    };
+    int top = 2;
+    for (const auto &angle : angles) {
+        grid->addWidget(named(new QLabel, angle.title), top, 0, 1, 5);
+        grid->addWidget(angleMarks(angle.marks), top + 1, 0, 1, 3);
+        grid->addWidget(named(new QLabel, angle.direction), top + 1, 3, 1, 2);
+        for (int i = 0; i < 3; ++i) {
+            TSpinEdit *edit = boldSpin(angle.spins[i], i == 0 ? angle.maxDegrees : 59, angle.initial);
+            grid->addWidget(edit, top + 2, i);
+            this->*angle.fields[i] = edit;
+        }
+        QComboBox *list = hemisphereList(angle.list, angle.first, angle.second);
+        grid->addWidget(list, top + 2, 3, 1, 2);
+        this->*angle.listField = list;
+        top += 3;
+    }
     return grpLokality;
 }
 

@@ -3,7 +3,9 @@
 #include "OrvikFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QRadioButton>
+#include <QStatusBar>
 
 namespace {
 
@@ -259,6 +261,27 @@ TEST_F(ResultsTest, FarEastInUtcShowsThePreviousDay)
     window->SetKalendarDate(Dates::EncodeDate(2006, 3, 21));
     EXPECT_TRUE(text("Sunrise").startsWith(QStringLiteral("18:"))) << text("Sunrise").toStdString();
     EXPECT_TRUE(text("Sunrise").endsWith(longDate(2006, 3, 20))) << text("Sunrise").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShellTest, HintsGoToStatusPanelOneOnly)
+{
+    TfrmOrvik &frm = open();
+    // A control with a hint of its own, and one that shows its parent's.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(child<QWidget>("seSirkaST"), &enter);
+    EXPECT_EQ(panel(1), QStringLiteral(" Stupne zemepisnej šírky (0-90)"));
+    QApplication::sendEvent(child<QWidget>("Sunrise"), &enter);
+    EXPECT_EQ(panel(1), QStringLiteral(" Zobraziť výsledky v určenom formáte času"));
+    // A highlighted menu item.
+    child<QAction>("mnuVelkaNoc")->showStatusText(&frm);
+    EXPECT_EQ(panel(1), QStringLiteral(" Vypočítať veľkonočnú nedeľu v danom roku"));
+    EXPECT_TRUE(frm.statusBar()->currentMessage().isEmpty());
+    for (const char *name : {"seSirkaST", "btnPridat", "Kalendar"})
+        EXPECT_TRUE(child<QWidget>(name)->toolTip().isEmpty()) << name;
 }
 
 } // namespace

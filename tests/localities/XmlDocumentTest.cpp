@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "support/FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <stdexcept>
-#include <sys/resource.h>
 
 namespace {
 
@@ -289,32 +289,6 @@ TEST_P(UnwritableTargetTest, SaveThrowsAndNamesThePath)
 INSTANTIATE_TEST_SUITE_P(Targets, UnwritableTargetTest,
                          testing::Values("<tmp>/missing/lokality.xml", "<tmp>/folder/lokality.xml",
                                          "/proc/self/lokality.xml"));
-
-// Lowers the largest file size the process may write, so that writing fails
-// in the middle (even for root) with EFBIG instead of a signal.
-// (While it holds, output to a regular file beyond that size is lost too.)
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int);
-};
 
 TEST_F(XmlDocumentTest, FailedWriteLeavesTheOldFileWhole)
 {
