@@ -595,6 +595,10 @@ void TfrmOrvik::SelectRecord(int row)
 void TfrmOrvik::FillGridHeader()
 {
     StringGrid1->setHorizontalHeaderLabels(m_texts.txtGridHeader.split(QLatin1Char('\r')));
+    // The narrow columns widen where a language's title would not fit.
+    QHeaderView *header = StringGrid1->horizontalHeader();
+    for (int column = 1; column < LocalityFieldCount; ++column)
+        StringGrid1->setColumnWidth(column, std::max(35, header->sectionSizeHint(column)));
 }
 
 QString TfrmOrvik::LocalityPath() const
