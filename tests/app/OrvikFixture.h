@@ -3,6 +3,7 @@
 #include "app/Orvik.h"
 #include "app/SpinEdit.h"
 #include "support/FakeDialogs.h"
+#include "support/Zones.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -34,16 +35,6 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
 
-    static TTimeZoneInformation centralEurope()
-    {
-        TTimeZoneInformation zone;
-        zone.Bias = -60;
-        zone.StandardDate = {0, 10, 0, 5, 3, 0, 0, 0};
-        zone.DaylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
-        zone.DaylightBias = -60;
-        return zone;
-    }
-
     QString path(const QString &name) const { return folder.filePath(name); }
 
     void writeFile(const QString &name, const QByteArray &contents) const
@@ -65,7 +56,7 @@ protected:
         environment.dialogs = &dialogs;
         environment.appDir = appDir.isEmpty() ? folder.path() + QLatin1Char('/') : appDir;
         environment.workDir = folder.path();
-        environment.zoneSource = [](int) { return centralEurope(); };
+        environment.zoneSource = [](int) { return CentralEurope(); };
         environment.today = [this] { return today; };
         window = std::make_unique<TfrmOrvik>(environment);
         return *window;

@@ -1,4 +1,5 @@
 #include "astro/SolarCalc.h"
+#include "support/Zones.h"
 
 #include <gtest/gtest.h>
 
@@ -233,18 +234,6 @@ INSTANTIATE_TEST_SUITE_P(Rules, ZoneTransitionDayTest, testing::Values(
     // The month starts on the weekday asked for; the last day is the weekday asked for.
     TransitionCase{1, 3, 11, 2023, 1}, TransitionCase{5, 4, 2, 2024, 29},
     TransitionCase{5, 3, 2, 2023, 22}, TransitionCase{4, 6, 2, 2025, 22}));
-
-// Central European rules: daylight from the last Sunday of March at 02:00,
-// standard from the last Sunday of October at 03:00.
-TTimeZoneInformation CentralEurope()
-{
-    TTimeZoneInformation zone;
-    zone.Bias = -60;
-    zone.DaylightBias = -60;
-    zone.DaylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
-    zone.StandardDate = {0, 10, 0, 5, 3, 0, 0, 0};
-    return zone;
-}
 
 // Sydney's rules from 2008: standard from the first Sunday of April at 03:00,
 // daylight from the first Sunday of October at 02:00.

@@ -1,4 +1,5 @@
 #include "astro/SunTime.h"
+#include "support/Zones.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,6 @@ namespace {
 TDateTime Day(int year, int month, int day)
 {
     return Dates::EncodeDate(year, month, day);
-}
-
-// Daylight from the last Sunday of March at 02:00, standard from the last Sunday of October at 03:00.
-TTimeZoneInformation CentralEurope()
-{
-    TTimeZoneInformation zone;
-    zone.Bias = -60;
-    zone.DaylightBias = -60;
-    zone.DaylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
-    zone.StandardDate = {0, 10, 0, 5, 3, 0, 0, 0};
-    return zone;
 }
 
 struct Dms {
