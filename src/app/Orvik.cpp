@@ -173,6 +173,10 @@ void TfrmOrvik::ConnectHandlers()
 
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
+    for (QObject *child : findChildren<QObject *>()) {
+        if (!child->objectName().isEmpty())
+            m_named.insert(child->objectName(), child);
+    }
 }
 
 // ---------------------------------------------------------------- start-up
@@ -356,14 +360,19 @@ void TfrmOrvik::ApplyTexts(TUiLanguage language)
     m_qtTranslation.Use(language);
     m_texts = TTextSlots::For(language);
     for (const TNamedText &caption : CaptionTexts())
-        setCaption(findChild<QObject *>(QLatin1String(caption.name)), caption.text.in(language));
+        setCaption(Named(caption.name), caption.text.in(language));
     grpVysledky->setTitle(ResultsTitle());
     for (const TNamedText &hint : HintTexts())
-        setHint(findChild<QObject *>(QLatin1String(hint.name)), hint.text.in(language));
+        setHint(Named(hint.name), hint.text.in(language));
     for (const TButtonRole &role : ToolButtonRoles()) {
-        auto *item = findChild<QAction *>(QLatin1String(role.menuItem));
-        findChild<QToolButton *>(QLatin1String(role.button))->setStatusTip(item->statusTip());
+        auto *item = qobject_cast<QAction *>(Named(role.menuItem));
+        qobject_cast<QToolButton *>(Named(role.button))->setStatusTip(item->statusTip());
     }
+}
+
+QObject *TfrmOrvik::Named(const char *name) const
+{
+    return m_named.value(QLatin1String(name));
 }
 
 void TfrmOrvik::RefreshLanguageTexts()

@@ -5,6 +5,7 @@
 #include "astro/SunTime.h"
 #include "localities/Locality.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -116,6 +117,7 @@ private:
     void ApplyEnglishTexts() { ApplyTexts(ulEnglish); }
     void ApplyHungarianTexts() { ApplyTexts(ulHungarian); }
     void RefreshLanguageTexts();
+    QObject *Named(const char *name) const;
     TUiLanguage CheckedLanguage(bool *any = nullptr) const;
 
     void SetStartupDate();
@@ -150,6 +152,7 @@ private:
     std::unique_ptr<TXmlDocument> m_xmlDocument;
     TTextSlots m_texts;
     TQtTranslation m_qtTranslation;
+    QHash<QString, QObject *> m_named; // the controls and menu items the texts go to
 
     int m_uiLanguage = ulSlovak;
     int m_timeFormat = tfCet;
