@@ -22,6 +22,11 @@ TEST_F(ShellTest, StartsWithoutSettingsFileAndWritesAllFourKeysInOrder)
     EXPECT_EQ(frm.TimeFormat(), tfCet);
     EXPECT_EQ(child<QGroupBox>("grpVysledky")->title(), QStringLiteral(" Výsledky v SEČ "));
     EXPECT_EQ(frm.windowTitle(), QStringLiteral(" Orvik 4.0"));
+    // Fixed size: minimise, but no maximise and no resizing.
+    EXPECT_TRUE(frm.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(frm.windowFlags() & Qt::WindowMaximizeButtonHint);
+    frm.show();
+    EXPECT_EQ(frm.minimumSize(), frm.maximumSize());
 
     ASSERT_TRUE(frm.close());
     const QString ini = QString::fromUtf8(readFile(QStringLiteral("orvik.ini")));
