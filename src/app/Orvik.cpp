@@ -129,46 +129,43 @@ void TfrmOrvik::Guard(const std::function<void()> &handler)
 
 void TfrmOrvik::ConnectHandlers()
 {
-    auto onClick = [this](QAction *action, void (TfrmOrvik::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
-    };
-    auto onButton = [this](QToolButton *button, void (TfrmOrvik::*handler)()) {
-        connect(button, &QToolButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
-    };
-    onClick(mnuKoniec, &TfrmOrvik::mnuKoniecClick);
-    onClick(mnuSlovensky, &TfrmOrvik::mnuSlovenskyClick);
-    onClick(mnuAnglicky, &TfrmOrvik::mnuAnglickyClick);
-    onClick(mnuMadarsky, &TfrmOrvik::mnuMadarskyClick);
-    onClick(mnuVlastne, &TfrmOrvik::mnuVlastneClick);
-    onClick(mnuDatabaza, &TfrmOrvik::mnuDatabazaClick);
-    onClick(mnuPridat, &TfrmOrvik::mnuPridatClick);
-    onClick(mnuZmazat, &TfrmOrvik::mnuZmazatClick);
-    onButton(btnVlastne, &TfrmOrvik::mnuVlastneClick);
-    onButton(btnDatabaza, &TfrmOrvik::mnuDatabazaClick);
-    onButton(btnPridat, &TfrmOrvik::mnuPridatClick);
-    onButton(btnZmazat, &TfrmOrvik::mnuZmazatClick);
+    // Every handler runs guarded: a failure ends it in the general error box.
+    auto handler = [this](void (TfrmOrvik::*method)()) { return Guarded(m_dialogs, this, [this, method] { (this->*method)(); }); };
+    const std::pair<QAction *, void (TfrmOrvik::*)()> items[] = {
+        {mnuKoniec, &TfrmOrvik::mnuKoniecClick},     {mnuSlovensky, &TfrmOrvik::mnuSlovenskyClick},
+        {mnuAnglicky, &TfrmOrvik::mnuAnglickyClick}, {mnuMadarsky, &TfrmOrvik::mnuMadarskyClick},
+        {mnuVlastne, &TfrmOrvik::mnuVlastneClick},   {mnuDatabaza, &TfrmOrvik::mnuDatabazaClick},
+        {mnuPridat, &TfrmOrvik::mnuPridatClick},     {mnuZmazat, &TfrmOrvik::mnuZmazatClick}};
+    for (const auto &[item, method] : items)
+        connect(item, &QAction::triggered, this, handler(method));
+    const std::pair<QToolButton *, void (TfrmOrvik::*)()> buttons[] = {
+        {btnVlastne, &TfrmOrvik::mnuVlastneClick}, {btnDatabaza, &TfrmOrvik::mnuDatabazaClick},
+        {btnPridat, &TfrmOrvik::mnuPridatClick},   {btnZmazat, &TfrmOrvik::mnuZmazatClick}};
+    for (const auto &[button, method] : buttons)
+        connect(button, &QToolButton::clicked, this, handler(method));
 
-    connect(Timer1, &QTimer::timeout, this, [this] { Guard([this] { UkonciPriChybe(); }); });
+    connect(Timer1, &QTimer::timeout, this, handler(&TfrmOrvik::UkonciPriChybe));
+    connect(Kalendar, &QDateEdit::dateChanged, this, handler(&TfrmOrvik::KalendarChange));
+    for (TSpinEdit *spin : {seSirkaST, seSirkaMin, seSirkaSek, seDlzkaST, seDlzkaMin, seDlzkaSek, seHod, seMin})
+        connect(spin, &TSpinEdit::changed, this, handler(&TfrmOrvik::LocationChanged));
+    for (QComboBox *list : {PolohaS, PolohaD})
+        connect(list, &QComboBox::activated, this, handler(&TfrmOrvik::LocationChanged));
 
+    // A time basis runs its handler when its button becomes ticked, not when it is cleared.
     const std::pair<QRadioButton *, TTimeFormat> bases[] = {
         {rbUTC, tfUtc}, {rbSEC, tfCet}, {rbSELC, tfCest}, {rbMiestny, tfLocal}};
     for (const auto &[button, format] : bases) {
-        connect(button, &QRadioButton::toggled, this, [this, format = format](bool ticked) {
+        const auto chosen = Guarded(m_dialogs, this, [this, format = format] { TimeBasisChosen(format); });
+        connect(button, &QRadioButton::toggled, this, [chosen](bool ticked) {
             if (ticked)
-                Guard([this, format] { TimeBasisChosen(format); });
+                chosen();
         });
     }
-
-    connect(Kalendar, &QDateEdit::dateChanged, this, [this] { Guard([this] { KalendarChange(); }); });
-
-    for (TSpinEdit *spin : {seSirkaST, seSirkaMin, seSirkaSek, seDlzkaST, seDlzkaMin, seDlzkaSek, seHod, seMin})
-        connect(spin, &TSpinEdit::changed, this, [this] { Guard([this] { LocationChanged(); }); });
-    for (QComboBox *list : {PolohaS, PolohaD})
-        connect(list, &QComboBox::activated, this, [this] { Guard([this] { LocationChanged(); }); });
-
-    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {
+    // Choosing a row by mouse or keyboard; rows selected by the program block this.
+    const auto picked = handler(&TfrmOrvik::VyberLOK);
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [picked](int row, int, int previousRow) {
         if (row >= 0 && row != previousRow)
-            Guard([this] { VyberLOK(); });
+            picked();
     });
 
     for (QWidget *child : findChildren<QWidget *>())
