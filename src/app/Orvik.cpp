@@ -226,7 +226,7 @@ void TfrmOrvik::closeEvent(QCloseEvent *event)
 bool TfrmOrvik::FormClose()
 {
     if (TableNotSaved()) {
-        ShowBox(Boxes::TableNotSaved, int(IDialogs::Icon::Warning));
+        ShowBox(Boxes::TableNotSaved, IDialogs::Icon::Warning);
         return false;
     }
     // A settings file that cannot be written is reported, and the window still closes.
@@ -271,16 +271,16 @@ bool TfrmOrvik::AbortTimerActive() const
 
 void TfrmOrvik::ShowAbortMessage()
 {
-    ShowBox(Boxes::ProgramAborted, int(IDialogs::Icon::Error));
+    ShowBox(Boxes::ProgramAborted, IDialogs::Icon::Error);
 }
 
-void TfrmOrvik::ShowBox(const TBoxText &box, int icon, const QString &extraLine)
+void TfrmOrvik::ShowBox(const TBoxText &box, IDialogs::Icon icon, const QString &extraLine)
 {
     const TUiLanguage language = CheckedLanguage();
     QString text = box.text.in(language);
     if (!extraLine.isEmpty())
         text += QStringLiteral("\n\r\n\r") + extraLine;
-    m_dialogs.message(this, IDialogs::Icon(icon), box.title.in(language), text);
+    m_dialogs.message(this, icon, box.title.in(language), text);
 }
 
 // ---------------------------------------------------------------- hints
@@ -618,7 +618,7 @@ void TfrmOrvik::LoadLocalityDatabase()
     m_xmlDocument = std::make_unique<TXmlDocument>(std::move(loaded.document));
     switch (loaded.outcome) {
     case LoadOutcome::Missing:
-        ShowBox(Boxes::MissingFile, int(IDialogs::Icon::Warning));
+        ShowBox(Boxes::MissingFile, IDialogs::Icon::Warning);
         FillGridHeader();
         SetRecords(DefaultLocalities());
         // A file that cannot be created is reported; the program runs on the defaults.
@@ -633,7 +633,7 @@ void TfrmOrvik::LoadLocalityDatabase()
             FillGridHeader();
             SetRecords(loaded.records);
         }
-        ShowBox(Boxes::DamagedFile, int(IDialogs::Icon::Warning),
+        ShowBox(Boxes::DamagedFile, IDialogs::Icon::Warning,
                 loaded.backupPath.isEmpty()
                     ? QString()
                     : Boxes::DamagedFileBackup.in(CheckedLanguage()).arg(QFileInfo(loaded.backupPath).fileName()));
@@ -754,7 +754,7 @@ void TfrmOrvik::mnuPridatClick()
 
 void TfrmOrvik::ShowInputErrorBox()
 {
-    ShowBox(Boxes::InputError, int(IDialogs::Icon::Error));
+    ShowBox(Boxes::InputError, IDialogs::Icon::Error);
 }
 
 void TfrmOrvik::mnuZmazatClick()

@@ -4,6 +4,7 @@
 #include "app/Texts.h"
 #include "astro/SunTime.h"
 #include "localities/Locality.h"
+#include "platform/Dialogs.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -11,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-class IDialogs;
 class TSpinEdit;
 class TXmlDocument;
 class QAction;
@@ -108,14 +108,12 @@ private:
     void WriteSettings();
     void DisplayHint(const QString &hint);
     void ShowAbortMessage();
-    void ShowBox(const TBoxText &box, int icon, const QString &extraLine = {});
+    void ShowBox(const TBoxText &box, IDialogs::Icon icon, const QString &extraLine = {});
 
     void SwitchLanguage(TUiLanguage language);
     void CheckLanguage(TUiLanguage language);
+    // One language's captions, hints and text slots.
     void ApplyTexts(TUiLanguage language);
-    void ApplySlovakTexts() { ApplyTexts(ulSlovak); }
-    void ApplyEnglishTexts() { ApplyTexts(ulEnglish); }
-    void ApplyHungarianTexts() { ApplyTexts(ulHungarian); }
     void RefreshLanguageTexts();
     QObject *Named(const char *name) const;
     TUiLanguage CheckedLanguage(bool *any = nullptr) const;
