@@ -31,6 +31,15 @@ Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
+// Blue text through the palette: a style sheet would put the whole window
+// under the slower style-sheet style.
+void setBlueText(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    widget->setPalette(palette);
+}
+
 QFont boldFont(QWidget *widget)
 {
     QFont font = widget->font();
@@ -45,7 +54,7 @@ QLabel *angleMarks(const char *name)
     QFont font = label->font();
     font.setPixelSize(19);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: blue"));
+    setBlueText(label);
     return label;
 }
 
@@ -223,7 +232,7 @@ QWidget *TfrmOrvik::BuildResultsGroup()
         caption->setFont(normal);
         auto *time = named(new QLabel, rows[i].time);
         time->setFont(normal);
-        time->setStyleSheet(QStringLiteral("color: blue"));
+        setBlueText(time);
         time->setMinimumWidth(time->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00  00. september 0000")));
         grid->addWidget(caption, i, 0);
         grid->addWidget(time, i, 1);

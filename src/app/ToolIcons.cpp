@@ -9,7 +9,6 @@
 #include <QRadialGradient>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTransform>
 
 #include <array>
 #include <cmath>
@@ -277,22 +276,27 @@ void drawMonthTable(QPainter &p)
     p.setBrush(Qt::NoBrush);
     p.drawRect(leaf);
 
-    // The text as a shape, fitted into the leaf below its binding.
-    QFont font = QApplication::font();
-    font.setPixelSize(100);
-    font.setBold(true);
+    // "1-31" in strokes below the binding; no font needed, sharp at any size.
+    const qreal top = 3.6;
+    const qreal bottom = 6.9;
+    const qreal middle = (top + bottom) / 2.0;
     QPainterPath text;
-    text.addText(0.0, 0.0, font, QStringLiteral("1-31"));
-    const QRectF room(leaf.left() + 1.0, leaf.top() + 2.8, leaf.width() - 2.0, leaf.height() - 3.8);
-    const QRectF bounds = text.boundingRect();
-    const qreal scale = std::min(room.width() / bounds.width(), room.height() / bounds.height());
-    QTransform fit;
-    fit.translate(room.center().x(), room.center().y());
-    fit.scale(scale, scale);
-    fit.translate(-bounds.center().x(), -bounds.center().y());
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPath(fit.map(text));
+    const auto one = [&](qreal x) {
+        text.moveTo(x - 0.8, top + 0.8);
+        text.lineTo(x, top);
+        text.lineTo(x, bottom);
+    };
+    one(4.9);
+    text.moveTo(6.0, middle);
+    text.lineTo(7.2, middle);
+    text.moveTo(8.1, top);
+    text.lineTo(10.0, top);
+    text.lineTo(9.0, middle - 0.3);
+    text.cubicTo(10.6, middle - 0.3, 10.6, bottom, 8.0, bottom);
+    one(12.0);
+    p.setPen(outlinePen(Qt::black, 0.9));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(text);
 
     drawTable(p, QRectF(1.5, 9.5, 13.0, 6.0), 2.0, 2, YellowTable);
 }
@@ -346,7 +350,6 @@ private:
     {
         const qreal side = std::min(rect.width(), rect.height());
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
         painter.translate(rect.center() - QPointF(side, side) / 2.0);
         painter.scale(side / Grid, side / Grid);
         m_drawing(painter);
