@@ -1,41 +1,48 @@
 #!/usr/bin/env bash
 # Times the program's start-up (to the first paint of its main window)
-# against an empty QMainWindow, as whole processes: median wall time and
-# median peak memory of each, and their ratios.
+# against an empty QMainWindow (the floor) and against a window of a menu
+# bar, a filled table and a status bar (the reference), as whole processes:
+# median wall time and median peak memory of each, and their ratios to the
+# floor. The three take turns, so that a change in the machine's load falls
+# on all of them alike.
 #   tools/bench-startup.sh [build folder] [runs]
 set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-21}
+programs=(floor reference orvik)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The program runs from a folder of its own; its first run lays the
 # locality file there and is not counted.
-cp "$build/bin/bench_startup_orvik" "$build/bin/bench_startup_floor" "$work/"
+for program in "${programs[@]}"; do
+  cp "$build/bin/bench_startup_$program" "$work/"
+done
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# Appends "milliseconds peak-KiB" of one run to the program's list.
 measure() {
-  local program=$1
-  for _ in $(seq "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    (cd "$work" && /usr/bin/time -f "%M" -o "$work/t" "./$program" >/dev/null 2>&1)
-    end=$(date +%s%N)
-    echo "$(( (end - start) / 1000000 )) $(cat "$work/t")"
-  done
+  local program=$1 start end
+  start=$(date +%s%N)
+  (cd "$work" && /usr/bin/time -f "%M" -o "$work/t" "./bench_startup_$program" >/dev/null 2>&1)
+  end=$(date +%s%N)
+  echo "$(( (end - start) / 1000000 )) $(cat "$work/t")" >>"$work/$program"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
 (cd "$work" && ./bench_startup_orvik >/dev/null 2>&1)
-measure bench_startup_floor >"$work/floor"
-measure bench_startup_orvik >"$work/orvik"
-floor_t=$(cut -d' ' -f1 "$work/floor" | median); floor_m=$(cut -d' ' -f2 "$work/floor" | median)
-orvik_t=$(cut -d' ' -f1 "$work/orvik" | median); orvik_m=$(cut -d' ' -f2 "$work/orvik" | median)
+for _ in $(seq "$runs"); do
+  for program in "${programs[@]}"; do
+    measure "$program"
+  done
+done
+
 echo "runs: $runs, platform: $QT_QPA_PLATFORM"
-echo "floor: median ${floor_t} ms, peak ${floor_m} KiB"
-echo "orvik: median ${orvik_t} ms, peak ${orvik_m} KiB"
-awk -v a="$orvik_t" -v b="$floor_t" -v c="$orvik_m" -v d="$floor_m" \
-  'BEGIN {printf "ratio: time %.2fx, memory %.2fx\n", (b > 0 ? a / b : 0), c / d}'
+for program in "${programs[@]}"; do
+  echo "$program $(cut -d' ' -f1 "$work/$program" | median) $(cut -d' ' -f2 "$work/$program" | median)"
+done | awk 'NR == 1 {t = $2; m = $3}
+  {printf "%-10s median %4s ms, peak %6s KiB; to the floor: time %.2fx, memory %.2fx\n",
+          $1 ":", $2, $3, (t > 0 ? $2 / t : 0), $3 / m}'
