@@ -18,7 +18,7 @@ void ReportEvents(benchmark::State &state)
 // A year of results the way the main window and the month tables ask for them.
 void SunTimeYear(benchmark::State &state)
 {
-    TSunTime sun([](int) { return TTimeZoneInformation{}; });
+    TSunTime sun([](int) { return TTimeZoneInformation{}; }, FirstDay);
     sun.SetTimeZone(1);
     sun.Latitude().SetDegrees(48);
     sun.Latitude().SetMinutes(37);

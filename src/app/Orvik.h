@@ -1,30 +1,30 @@
 #pragma once
 
-#include "app/QtTranslation.h"
-#include "app/Texts.h"
 #include "astro/SunTime.h"
 #include "localities/Locality.h"
 #include "platform/Dialogs.h"
+#include "platform/QtTranslation.h"
+#include "texts/TimeBases.h"
 
-#include <QHash>
+#include <QLocale>
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 #include <memory>
 
-class TSpinEdit;
+class TLocalityGrid;
+class TLocationGroup;
+class TNamedControls;
 class TXmlDocument;
 class QAction;
-class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QMenu;
 class QRadioButton;
-class QTableWidget;
 class QTimer;
 class QToolButton;
+struct TBoxText;
 
 // What the main window takes from outside; tests pass their own.
 struct TOrvikEnvironment {
@@ -32,10 +32,9 @@ struct TOrvikEnvironment {
     QString appDir;  // folder of the executable with a trailing separator: orvik.ini
     QString workDir; // the current folder: lokality.xml
     TZoneSource zoneSource;
-    std::function<TDateTime()> today = &Dates::Today;
+    std::function<TDateTime()> today;
+    QLocale locale; // dates, the date picker and the order of localities
 };
-
-enum TTimeFormat : int { tfUtc = 0, tfCet = 1, tfCest = 2, tfLocal = 3 };
 
 class TfrmOrvik : public QMainWindow {
     Q_OBJECT
@@ -93,7 +92,6 @@ protected:
 
 private:
     void BuildForm();
-    QWidget *BuildLocalityGroup();
     QWidget *BuildDateAndBasis();
     QWidget *BuildResultsGroup();
     void BuildMenus();
@@ -104,8 +102,8 @@ private:
 
     void FormCreate();
     bool FormClose();
-    void ReadSettings();
-    void WriteSettings();
+    void ApplySettings();
+    void SaveSettings();
     void DisplayHint(const QString &hint);
     void ShowAbortMessage();
     void ShowBox(const TBoxText &box, IDialogs::Icon icon, const QString &extraLine = {});
@@ -115,34 +113,24 @@ private:
     // One language's captions, hints and text slots.
     void ApplyTexts(TUiLanguage language);
     void RefreshLanguageTexts();
-    QObject *Named(const char *name) const;
     TUiLanguage CheckedLanguage(bool *any = nullptr) const;
 
     void SetStartupDate();
     void SetDateState(TDateTime day);
     QString DateLabelText() const;
     QString StartDateText() const;
-    void TimeBasisChosen(TTimeFormat format);
-    QString ResultsTitle() const;
-    long double LocalZoneHours() const;
+    void TimeBasisChosen(const TTimeBasis &basis);
+    const TTimeBasis &CheckedBasis() const;
     void LocationChanged();
 
     void LoadLocalityDatabase();
     void ShowRecordNumber();
     void SetDatabaseMode(bool database);
-    QWidget *FirstFailingInput() const;
-    void ShowInputErrorBox();
+    bool DatabaseMode() const;
     void UpdateDeleteState();
     QString LocalityPath() const;
-    TLocality InputsToLocality() const;
-    void WriteLocalities();
-
-    int RecordCount() const;
-    int CurrentRecord() const;
-    TLocality Record(int row) const;
-    QVector<TLocality> Records() const;
     void SetRecords(const QVector<TLocality> &records);
-    void SelectRecord(int row);
+    void WriteLocalities();
 
     TOrvikEnvironment m_env;
     IDialogs &m_dialogs;
@@ -150,7 +138,7 @@ private:
     std::unique_ptr<TXmlDocument> m_xmlDocument;
     TTextSlots m_texts;
     TQtTranslation m_qtTranslation;
-    QHash<QString, QObject *> m_named; // the controls and menu items the texts go to
+    std::unique_ptr<TNamedControls> m_named; // the controls and menu items the texts go to
 
     int m_uiLanguage = ulSlovak;
     int m_timeFormat = tfCet;
@@ -165,26 +153,11 @@ private:
     TDateTime m_startDate = 0;
 
     QTimer *Timer1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QTableWidget *StringGrid1 = nullptr;
-    QGroupBox *grpLokality = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    TSpinEdit *seHod = nullptr;
-    TSpinEdit *seMin = nullptr;
-    TSpinEdit *seSirkaST = nullptr;
-    TSpinEdit *seSirkaMin = nullptr;
-    TSpinEdit *seSirkaSek = nullptr;
-    TSpinEdit *seDlzkaST = nullptr;
-    TSpinEdit *seDlzkaMin = nullptr;
-    TSpinEdit *seDlzkaSek = nullptr;
-    QComboBox *PolohaS = nullptr;
-    QComboBox *PolohaD = nullptr;
+    TLocalityGrid *StringGrid1 = nullptr;
+    TLocationGroup *grpLokality = nullptr;
     QDateEdit *Kalendar = nullptr;
     QLabel *Label6 = nullptr;
-    QRadioButton *rbUTC = nullptr;
-    QRadioButton *rbSEC = nullptr;
-    QRadioButton *rbSELC = nullptr;
-    QRadioButton *rbMiestny = nullptr;
+    std::array<QRadioButton *, TimeBasisCount> m_basisButtons{}; // in TTimeFormat order
     QGroupBox *grpVysledky = nullptr;
     QLabel *Sunrise = nullptr;
     QLabel *Noon = nullptr;
@@ -195,9 +168,6 @@ private:
     QAction *mnuDatabaza = nullptr;
     QAction *mnuPridat = nullptr;
     QAction *mnuZmazat = nullptr;
-    QAction *mnuSlovensky = nullptr;
-    QAction *mnuAnglicky = nullptr;
-    QAction *mnuMadarsky = nullptr;
     QAction *mnuKoniec = nullptr;
     QToolButton *btnVlastne = nullptr;
     QToolButton *btnDatabaza = nullptr;

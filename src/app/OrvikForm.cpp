@@ -2,105 +2,42 @@
 
 #include "app/Orvik.h"
 
-#include "app/SpinEdit.h"
-#include "app/ToolIcons.h"
+#include "app/LocalityGrid.h"
+#include "app/LocationGroup.h"
+#include "widgets/Look.h"
+#include "widgets/ToolIcons.h"
 
-#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-// Blue text through the palette: a style sheet would put the whole window
-// under the slower style-sheet style.
-void setBlueText(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    widget->setPalette(palette);
-}
-
-QFont boldFont(QWidget *widget)
-{
-    QFont font = widget->font();
-    font.setBold(true);
-    return font;
-}
-
-// The degree, minute and second marks over a row of angle fields.
-QLabel *angleMarks(const char *name)
-{
-    auto *label = named(new QLabel(QStringLiteral(" °        '        ''")), name);
-    QFont font = label->font();
-    font.setPixelSize(19);
-    label->setFont(font);
-    setBlueText(label);
-    return label;
-}
-
-QComboBox *hemisphereList(const char *name, const char *first, const char *second)
-{
-    auto *list = named(new QComboBox, name);
-    list->addItems({QLatin1String(first), QLatin1String(second)});
-    list->setCurrentIndex(-1);
-    list->setFont(boldFont(list));
-    return list;
-}
-
-} // namespace
-
 void TfrmOrvik::BuildForm()
 {
-    setWindowTitle(QStringLiteral(" Orvik 4.0"));
+    setWindowTitle(QLatin1Char(' ') + ProgramTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto *central = new QWidget;
     auto *column = new QVBoxLayout(central);
 
-    Label1 = named(new QLabel, "Label1");
-    column->addWidget(Label1);
-
-    StringGrid1 = named(new QTableWidget(1, LocalityFieldCount), "StringGrid1");
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setDefaultSectionSize(16);
-    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    StringGrid1->horizontalHeader()->setMinimumSectionSize(20);
-    StringGrid1->setColumnWidth(0, 130);
-    for (int c = 1; c < LocalityFieldCount; ++c)
-        StringGrid1->setColumnWidth(c, 35);
-    // A title row without titles until the load fills it.
-    StringGrid1->setHorizontalHeaderLabels(QStringList(LocalityFieldCount, QString()));
+    column->addWidget(named(new QLabel, "Label1"));
+    StringGrid1 = new TLocalityGrid;
     StringGrid1->setMinimumSize(512, 111);
     StringGrid1->setFixedHeight(111);
     column->addWidget(StringGrid1);
 
     auto *lower = new QHBoxLayout;
-    lower->addWidget(BuildLocalityGroup(), 0, Qt::AlignTop);
+    grpLokality = new TLocationGroup;
+    lower->addWidget(grpLokality, 0, Qt::AlignTop);
     auto *right = new QVBoxLayout;
     right->addWidget(BuildDateAndBasis());
     right->addWidget(BuildResultsGroup());
@@ -120,65 +57,6 @@ void TfrmOrvik::BuildForm()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QWidget *TfrmOrvik::BuildLocalityGroup()
-{
-    grpLokality = named(new QGroupBox, "grpLokality");
-    grpLokality->setEnabled(false);
-    auto *grid = new QGridLayout(grpLokality);
-
-    auto spin = [](const char *name, int min, int max, int step, const QString &initial) {
-        auto *edit = named(new TSpinEdit(min, max, step), name);
-        edit->setText(initial);
-        return edit;
-    };
-    auto boldSpin = [&](const char *name, int max, int initial) {
-        TSpinEdit *edit = spin(name, 0, max, 1, QString::number(initial));
-        edit->setFont(boldFont(edit));
-        return edit;
-    };
-
-    grid->addWidget(named(new QLabel, "Label3"), 0, 0, 1, 5);
-    Edit1 = named(new QLineEdit, "Edit1");
-    grid->addWidget(Edit1, 1, 0, 1, 3);
-    seHod = spin("seHod", -12, 12, 1, QStringLiteral("0"));
-    seMin = spin("seMin", 0, 45, 15, QStringLiteral("0"));
-    grid->addWidget(seHod, 1, 3);
-    grid->addWidget(seMin, 1, 4);
-
-    // Latitude above longitude: title, marks and hemisphere title, then the fields.
-    const struct {
-        const char *title, *marks, *direction;
-        const char *spins[3];
-        TSpinEdit *TfrmOrvik::*fields[3];
-        int maxDegrees, initial;
-        const char *list, *first, *second;
-        QComboBox *TfrmOrvik::*listField;
-    } angles[] = {
-        {"Label5", "lblDlzka", "lblPolohaS", {"seSirkaST", "seSirkaMin", "seSirkaSek"},
-         {&TfrmOrvik::seSirkaST, &TfrmOrvik::seSirkaMin, &TfrmOrvik::seSirkaSek}, 90, 50,
-         "PolohaS", "N", "S", &TfrmOrvik::PolohaS},
-        {"Label4", "lblSirka", "lblPolohaD", {"seDlzkaST", "seDlzkaMin", "seDlzkaSek"},
-         {&TfrmOrvik::seDlzkaST, &TfrmOrvik::seDlzkaMin, &TfrmOrvik::seDlzkaSek}, 180, 15,
-         "PolohaD", "W", "E", &TfrmOrvik::PolohaD},
-    };
-    int top = 2;
-    for (const auto &angle : angles) {
-        grid->addWidget(named(new QLabel, angle.title), top, 0, 1, 5);
-        grid->addWidget(angleMarks(angle.marks), top + 1, 0, 1, 3);
-        grid->addWidget(named(new QLabel, angle.direction), top + 1, 3, 1, 2);
-        for (int i = 0; i < 3; ++i) {
-            TSpinEdit *edit = boldSpin(angle.spins[i], i == 0 ? angle.maxDegrees : 59, angle.initial);
-            grid->addWidget(edit, top + 2, i);
-            this->*angle.fields[i] = edit;
-        }
-        QComboBox *list = hemisphereList(angle.list, angle.first, angle.second);
-        grid->addWidget(list, top + 2, 3, 1, 2);
-        this->*angle.listField = list;
-        top += 3;
-    }
-    return grpLokality;
-}
-
 QWidget *TfrmOrvik::BuildDateAndBasis()
 {
     auto *box = new QWidget;
@@ -190,7 +68,7 @@ QWidget *TfrmOrvik::BuildDateAndBasis()
     Kalendar = named(new QDateEdit, "Kalendar");
     Kalendar->setCalendarPopup(true);
     Kalendar->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-    Kalendar->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    Kalendar->setDisplayFormat(m_env.locale.dateFormat(QLocale::ShortFormat));
     date->addWidget(Kalendar);
     Label6 = named(new QLabel, "Label6");
     date->addWidget(Label6);
@@ -199,13 +77,11 @@ QWidget *TfrmOrvik::BuildDateAndBasis()
 
     auto *basis = named(new QGroupBox, "grpCasV");
     auto *buttons = new QVBoxLayout(basis);
-    rbUTC = named(new QRadioButton, "rbUTC");
-    rbSEC = named(new QRadioButton, "rbSEC");
-    rbSELC = named(new QRadioButton, "rbSELC");
-    rbMiestny = named(new QRadioButton, "rbMiestny");
-    for (QRadioButton *button : {rbUTC, rbSEC, rbSELC, rbMiestny})
-        buttons->addWidget(button);
-    rbUTC->setChecked(true);
+    for (const TTimeBasis &row : TimeBases()) {
+        m_basisButtons[row.format] = named(new QRadioButton, row.button);
+        buttons->addWidget(m_basisButtons[row.format]);
+    }
+    m_basisButtons[tfUtc]->setChecked(true);
     row->addWidget(basis);
     return box;
 }
@@ -267,11 +143,8 @@ void TfrmOrvik::BuildMenus()
     subor->addSeparator();
     QMenu *jazyk = subor->addMenu(QString());
     jazyk->setObjectName(QStringLiteral("mnuJazyk"));
-    mnuSlovensky = item(jazyk, "mnuSlovensky");
-    mnuAnglicky = item(jazyk, "mnuAnglicky");
-    mnuMadarsky = item(jazyk, "mnuMadarsky");
-    for (QAction *language : {mnuSlovensky, mnuAnglicky, mnuMadarsky})
-        language->setCheckable(true);
+    for (const TLanguageInfo &language : UiLanguages())
+        item(jazyk, language.menuItem)->setCheckable(true);
     subor->addSeparator();
     mnuKoniec = item(subor, "mnuKoniec", QKeySequence(Qt::ALT | Qt::Key_F4));
 

@@ -1,6 +1,7 @@
 #include "app/OrvikMain.h"
 
 #include "app/Orvik.h"
+#include "platform/Clock.h"
 #include "platform/QtDialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemZone.h"
@@ -8,15 +9,20 @@
 #include <QApplication>
 #include <QDir>
 
+namespace {
+// The single-instance lock of this user's logon.
+const QString lockName = QStringLiteral("PxzdjRmnwl68");
+} // namespace
+
 int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &started)
 {
     QApplication application(argc, argv);
     // Another instance of this user runs already: end at once, silently.
-    TSingleInstance instance(QStringLiteral("PxzdjRmnwl68"));
+    TSingleInstance instance(lockName);
     if (!instance.tryLock())
         return 0;
-    QApplication::setApplicationName(QStringLiteral("Orvik 4.0"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvik 4.0"));
+    QApplication::setApplicationName(ProgramTitle);
+    QApplication::setApplicationDisplayName(ProgramTitle);
 
     TQtDialogs dialogs;
     TOrvikEnvironment environment;
@@ -24,6 +30,8 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
     environment.appDir = QApplication::applicationDirPath() + QLatin1Char('/');
     environment.workDir = QDir::currentPath();
     environment.zoneSource = &SystemZoneRecord;
+    environment.today = &Dates::Today;
+    environment.locale = QLocale();
 
     TfrmOrvik frmOrvik(environment);
     frmOrvik.show();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DateTime.h"
-#include "platform/ZoneRecord.h"
+#include "astro/DateTime.h"
+#include "astro/ZoneRecord.h"
 
 #include <cfloat>
 #include <optional>

@@ -127,12 +127,12 @@ void TLongitude::SetDir(TLongitudeDir value)
     SetNegative(value == dEast);
 }
 
-TSunTime::TSunTime(TZoneSource zoneSource)
+TSunTime::TSunTime(TZoneSource zoneSource, TDateTime today)
     : m_zoneSource(std::move(zoneSource))
+    , m_eventDate(std::trunc(today))
 {
     m_latitude.OnChange = [this](TAngle &sender) { AngleChanged(sender); };
     m_longitude.OnChange = [this](TAngle &sender) { AngleChanged(sender); };
-    m_eventDate = Dates::Today();
     SetUseSysTimeZone(true);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "astro/DateTime.h"
 #include "astro/SolarCalc.h"
+#include "astro/ZoneRecord.h"
 
 #include <cstdint>
 #include <functional>
@@ -67,8 +69,9 @@ using TZoneSource = std::function<TTimeZoneInformation(int year)>;
 // Results are cached until an input changes.
 class TSunTime {
 public:
-    // Starts with today's date and the system zone (UseSysTimeZone true).
-    explicit TSunTime(TZoneSource zoneSource);
+    // Starts on the caller's today (whole day) and the system zone
+    // (UseSysTimeZone true). The component reads no clock of its own.
+    TSunTime(TZoneSource zoneSource, TDateTime today);
     TSunTime(const TSunTime &) = delete;
     TSunTime &operator=(const TSunTime &) = delete;
 

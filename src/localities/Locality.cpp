@@ -1,10 +1,11 @@
 #include "localities/Locality.h"
 
+#include "texts/Integer.h"
+
 #include <QCollator>
 #include <QStringList>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -86,34 +87,11 @@ void SortLocalities(QVector<TLocality> &localities, const QLocale &locale)
         localities[i] = std::move(keyed[i].second);
 }
 
-std::optional<FieldRange> NumericRange(int column)
+std::optional<FieldRange> NumericRange(TLocalityField field)
 {
-    if (column < 0 || column >= LocalityFieldCount)
+    if (field < 0 || field >= LocalityFieldCount)
         return std::nullopt;
-    return FieldRules[column].range;
-}
-
-std::optional<int> ParseInteger(const QString &text)
-{
-    qsizetype i = 0;
-    const bool negative = text.startsWith(u'-');
-    if (negative || text.startsWith(u'+'))
-        i = 1;
-    if (i == text.size())
-        return std::nullopt;
-
-    // One more than INT_MAX is still in reach for a negative value.
-    const qint64 limit = qint64(std::numeric_limits<int>::max()) + (negative ? 1 : 0);
-    qint64 value = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c - u'0');
-        if (value > limit)
-            return std::nullopt;
-    }
-    return int(negative ? -value : value);
+    return FieldRules[field].range;
 }
 
 bool isBlankName(const QString &name)
@@ -121,9 +99,9 @@ bool isBlankName(const QString &name)
     return name.trimmed().isEmpty();
 }
 
-bool FieldIsValid(int column, const QString &text)
+bool FieldIsValid(TLocalityField field, const QString &text)
 {
-    const FieldRule &rule = FieldRules.at(column);
+    const FieldRule &rule = FieldRules.at(field);
     if (rule.range) {
         const std::optional<int> value = ParseInteger(text);
         return value && *value >= rule.range->min && *value <= rule.range->max;
@@ -137,8 +115,8 @@ int CountFaults(const QVector<TLocality> &localities)
 {
     int faults = 0;
     for (const TLocality &locality : localities) {
-        for (int column = 0; column < LocalityFieldCount; ++column)
-            faults += FieldIsValid(column, locality[column]) ? 0 : 1;
+        for (int field = 0; field < LocalityFieldCount; ++field)
+            faults += FieldIsValid(TLocalityField(field), locality[field]) ? 0 : 1;
     }
     return faults;
 }

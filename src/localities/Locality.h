@@ -7,11 +7,26 @@
 #include <array>
 #include <optional>
 
-constexpr int LocalityFieldCount = 11;
+// The fields of a locality, in the order of the grid's columns and of the
+// file's elements: name, clock offset hours and minutes, latitude degrees,
+// minutes, seconds and N/S, longitude degrees, minutes, seconds and W/E.
+enum TLocalityField : int {
+    lfMesto,
+    lfHod,
+    lfMin,
+    lfZS1,
+    lfZS2,
+    lfZS3,
+    lfZS4,
+    lfZD1,
+    lfZD2,
+    lfZD3,
+    lfZD4,
+    LocalityFieldCount
+};
 
 // One locality as its eleven texts, kept exactly as typed or read ("05" stays
-// "05"), in column order: name, clock offset hours and minutes, latitude
-// degrees, minutes, seconds and N/S, longitude degrees, minutes, seconds and W/E.
+// "05"), indexed by TLocalityField.
 using TLocality = std::array<QString, LocalityFieldCount>;
 
 // Element name of each field in the locality file, in column order.
@@ -36,20 +51,15 @@ struct FieldRange {
     int max;
 };
 
-// The bounds of a numeric column; nothing for the name and the hemisphere letters.
-std::optional<FieldRange> NumericRange(int column);
-
-// A decimal integer with an optional sign and nothing else (no blanks, no
-// separators); nothing when the text is not one or overflows int.
-std::optional<int> ParseInteger(const QString &text);
+// The bounds of a numeric field; nothing for the name and the hemisphere letters.
+std::optional<FieldRange> NumericRange(TLocalityField field);
 
 // True for a name that is empty or holds white space only.
 bool isBlankName(const QString &name);
 
-// Whether a field's text is acceptable in its column: a name that is not
-// blank, an integer within the column's bounds, or the exact capital
-// hemisphere letter.
-bool FieldIsValid(int column, const QString &text);
+// Whether a field's text is acceptable: a name that is not blank, an integer
+// within the field's bounds, or the exact capital hemisphere letter.
+bool FieldIsValid(TLocalityField field, const QString &text);
 
 // The number of fields, over all records, that are not valid.
 int CountFaults(const QVector<TLocality> &localities);

@@ -1,50 +1,15 @@
 #include "platform/Guard.h"
 
 #include "platform/Dialogs.h"
+#include "texts/Integer.h"
+#include "texts/Texts.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include <limits>
-
-namespace {
-
-const QString ErrorBoxTitle = QStringLiteral("Orvik 4.0");
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-} // namespace
-
-std::optional<int> TryStrToInt(QStringView text)
-{
-    bool negative = false;
-    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
-        negative = text.front() == u'-';
-        text = text.mid(1);
-    }
-    if (text.isEmpty())
-        return std::nullopt;
-
-    // The magnitude of the most negative int exceeds the largest int: gather it in 64 bits.
-    const qint64 limit = negative ? -qint64(std::numeric_limits<int>::min())
-                                  : qint64(std::numeric_limits<int>::max());
-    qint64 magnitude = 0;
-    for (QChar c : text) {
-        if (!isAsciiDigit(c))
-            return std::nullopt;
-        magnitude = magnitude * 10 + (c.unicode() - u'0');
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    return int(negative ? -magnitude : magnitude);
-}
-
 int StrToInt(const QString &text)
 {
-    if (const auto value = TryStrToInt(text))
+    if (const auto value = ParseInteger(text))
         return *value;
     throw TConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
 }
@@ -67,7 +32,7 @@ void RunGuarded(IDialogs &dialogs, QWidget *parent, const std::function<void()> 
     } catch (...) {
         message = QStringLiteral("Unknown failure");
     }
-    dialogs.message(parent, IDialogs::Icon::Error, ErrorBoxTitle, ErrorBoxText(message));
+    dialogs.message(parent, IDialogs::Icon::Error, ProgramTitle, ErrorBoxText(message));
 }
 
 std::function<void()> Guarded(IDialogs &dialogs, QWidget *parent, std::function<void()> handler)

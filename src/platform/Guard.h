@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 
 #include <functional>
-#include <optional>
 #include <stdexcept>
 
 class IDialogs;
@@ -16,10 +14,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// An optional sign, then decimal digits only, within the range of int.
-std::optional<int> TryStrToInt(QStringView text);
-
-// As TryStrToInt; throws TConversionError "'<text>' is not a valid integer value".
+// The text read by ParseInteger; throws TConversionError
+// "'<text>' is not a valid integer value" when it is not an integer.
 int StrToInt(const QString &text);
 
 // The text of the general error box: the message with a full stop at its end.

@@ -1,6 +1,6 @@
 #include "platform/IniFile.h"
 
-#include "platform/Guard.h"
+#include "texts/Integer.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,7 +78,7 @@ int TIniFile::ReadInteger(const QString &section, const QString &key, int defaul
     const auto line = findKey(*header, key);
     if (!line)
         return defaultValue;
-    return TryStrToInt(valueText(m_lines[*line])).value_or(defaultValue);
+    return ParseInteger(valueText(m_lines[*line])).value_or(defaultValue);
 }
 
 void TIniFile::WriteInteger(const QString &section, const QString &key, int value)

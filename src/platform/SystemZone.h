@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ZoneRecord.h"
+#include "astro/ZoneRecord.h"
 
 class QTimeZone;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Orvik.h"
-#include "app/SpinEdit.h"
+#include "widgets/SpinEdit.h"
 #include "support/FakeDialogs.h"
 #include "support/Zones.h"
 
@@ -23,17 +23,8 @@
 // European zone and dialogs answered by the test.
 class OrvikFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        QLocale::setDefault(QLocale::c());
-    }
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    void TearDown() override { window.reset(); }
 
     QString path(const QString &name) const { return folder.filePath(name); }
 
@@ -58,6 +49,7 @@ protected:
         environment.workDir = folder.path();
         environment.zoneSource = [](int) { return CentralEurope(); };
         environment.today = [this] { return today; };
+        environment.locale = locale;
         window = std::make_unique<TfrmOrvik>(environment);
         return *window;
     }
@@ -79,5 +71,6 @@ protected:
     QString appDir; // empty: the temporary folder
     FakeDialogs dialogs;
     TDateTime today = Dates::EncodeDate(2008, 2, 4);
+    QLocale locale{QLocale::Slovak, QLocale::Slovakia};
     std::unique_ptr<TfrmOrvik> window;
 };

@@ -58,8 +58,8 @@ TEST_F(LocalityFileTest, ValidFileIsReadInFileOrderAndLeftAlone)
     EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
     EXPECT_TRUE(result.readable);
     ASSERT_EQ(result.records.size(), 4);
-    EXPECT_EQ(result.records[0][0], QStringLiteral("SK - Žilina"));
-    EXPECT_EQ(result.records[3][0], QStringLiteral("SK - Šaľa"));
+    EXPECT_EQ(result.records[0][lfMesto], QStringLiteral("SK - Žilina"));
+    EXPECT_EQ(result.records[3][lfMesto], QStringLiteral("SK - Šaľa"));
     EXPECT_EQ(result.document.RecordCount(), 0);
     EXPECT_TRUE(result.backupPath.isEmpty());
     EXPECT_EQ(ReadBytes(FilePath()), bytes);

@@ -61,12 +61,12 @@ TEST_F(XmlDocumentTest, TextsSurviveWritingAndReading)
     for (const char *name : {"A & B", "<Mesto>", "x > y", "]]>", "\"quoted\" 'single'", " padded ",
                              "line\r\nbreak\ttab", "Győr 中文 😀", "&amp;"}) {
         TLocality record = Bratislava();
-        record[0] = QString::fromUtf8(name);
+        record[lfMesto] = QString::fromUtf8(name);
         records.append(record);
     }
-    records[0][1] = QStringLiteral("+5");
-    records[0][4] = QStringLiteral("05");
-    records[1][10].clear();
+    records[0][lfHod] = QStringLiteral("+5");
+    records[0][lfZS2] = QStringLiteral("05");
+    records[1][lfZD4].clear();
 
     EXPECT_EQ(RoundTrip(records), records);
     const QByteArray bytes = ReadBytes(Path("lokality.xml"));
@@ -79,7 +79,7 @@ TEST_F(XmlDocumentTest, TextsSurviveWritingAndReading)
 TEST_F(XmlDocumentTest, ControlCharactersAreDroppedSoTheFileStaysReadable)
 {
     TLocality record = Bratislava();
-    record[0] = QStringLiteral("SK - Brati\x01sla\x1fva\uffff");
+    record[lfMesto] = QStringLiteral("SK - Brati\x01sla\x1fva\uffff");
     EXPECT_EQ(RoundTrip({record}), QVector<TLocality>{Bratislava()});
 }
 
@@ -108,9 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SameAsCompactTest,
 
 TEST_F(XmlDocumentTest, MissingElementAndBlankContentReadEmpty)
 {
-    EXPECT_EQ(TXmlDocument::Load(FixturePath("missing_zd4.xml")).Record(0)[10], QString());
+    EXPECT_EQ(TXmlDocument::Load(FixturePath("missing_zd4.xml")).Record(0)[lfZD4], QString());
     const TXmlDocument blank = TXmlDocument::Load(FixturePath("blank_name.xml"));
-    EXPECT_TRUE(blank.Record(0)[0].isEmpty());
+    EXPECT_TRUE(blank.Record(0)[lfMesto].isEmpty());
     EXPECT_THROW(blank.Record(1), std::out_of_range);
     EXPECT_THROW(blank.Record(-1), std::out_of_range);
 }
@@ -149,7 +149,7 @@ TEST_P(DeclarationTest, IsKeptWithTheRootNameAndEncoding)
     TXmlDocument document = TXmlDocument::Load(Path("lokality.xml"));
     QVector<TLocality> records = document.Records();
     TLocality added = Bratislava();
-    added[0] = QStringLiteral("SK - Šaľa, HU - Győr, 中");
+    added[lfMesto] = QStringLiteral("SK - Šaľa, HU - Győr, 中");
     records.append(added);
     WriteLocalityFile(document, records, Path("lokality.xml"));
 
@@ -177,12 +177,12 @@ TEST_F(XmlDocumentTest, Windows1250FileStaysWindows1250)
     QVector<TLocality> records = document.Records();
     QStringList names;
     for (const TLocality &record : records)
-        names.append(record[0]);
+        names.append(record[lfMesto]);
     EXPECT_EQ(names, QStringList({"SK - Žilina", "HU - Győr", "SK - Nové Zámky", "SK - Šaľa"}));
 
     // ű is in Windows-1250, 中 is not and goes out as a character reference.
     TLocality added = Bratislava();
-    added[0] = QStringLiteral("HU - Tiszaújváros ű 中");
+    added[lfMesto] = QStringLiteral("HU - Tiszaújváros ű 中");
     records.append(added);
     WriteLocalityFile(document, records, Path("lokality.xml"));
 
@@ -228,7 +228,7 @@ TEST_P(ExternalEntityTest, LocalFileNeverReachesTheRecords)
     const LoadResult result = LoadLocalityFile(Path("lokality.xml"));
     EXPECT_EQ(result.outcome, c.outcome);
     for (const TLocality &record : result.records) {
-        EXPECT_EQ(record[0], QStringLiteral("A"));
+        EXPECT_EQ(record[lfMesto], QStringLiteral("A"));
         for (const QString &field : record)
             EXPECT_FALSE(field.contains(QStringLiteral("TOPSECRET")));
     }
@@ -247,7 +247,7 @@ TEST_F(XmlDocumentTest, InternalEntityGivesItsText)
     WriteBytes(Path("lokality.xml"),
                "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY sk \"SK - \">]>"
                "<r><Riadok><Mesto>&sk;Bratislava</Mesto></Riadok></r>");
-    EXPECT_EQ(TXmlDocument::Load(Path("lokality.xml")).Record(0)[0], QStringLiteral("SK - Bratislava"));
+    EXPECT_EQ(TXmlDocument::Load(Path("lokality.xml")).Record(0)[lfMesto], QStringLiteral("SK - Bratislava"));
 }
 
 TEST_F(XmlDocumentTest, LoadFailsOnUnreadableOrMalformedFiles)

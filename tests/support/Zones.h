@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ZoneRecord.h"
+#include "astro/ZoneRecord.h"
 
 // Central European rules: daylight from the last Sunday of March at 02:00,
 // standard from the last Sunday of October at 03:00.

@@ -1,9 +1,8 @@
-#include "platform/DateTime.h"
+#include "astro/DateTime.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -175,18 +174,5 @@ INSTANTIATE_TEST_SUITE_P(Moments, AddToDayTest, testing::Values(
     MomentCase{Dates::EncodeDate(1899, 12, 30), -0.25L, 1899, 12, 29, 0.75},
     MomentCase{Dates::EncodeDate(1899, 12, 29), 1.25L, 1899, 12, 30, 0.25},
     MomentCase{Dates::EncodeDate(1850, 6, 21), 0.75L, 1850, 6, 21, 0.75}));
-
-TEST(Calendar, TodayIsTheLocalDate)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const TDateTime today = Dates::Today();
-    EXPECT_EQ(Dates::TimeOfDay(today), 0);
-    const Dates::YearMonthDay decoded = Dates::DecodeDate(today);
-    EXPECT_EQ(decoded.year, local.tm_year + 1900);
-    EXPECT_EQ(decoded.month, local.tm_mon + 1);
-    EXPECT_EQ(decoded.day, local.tm_mday);
-}
 
 } // namespace

@@ -1,22 +1,13 @@
 #pragma once
 
+#include "texts/Languages.h"
+
 #include <QString>
 
 #include <span>
 
 // Every language-dependent text of the main window and its message boxes.
 // One table per kind of text, one row per text, one column per language.
-
-enum TUiLanguage : int { ulSlovak = 0, ulEnglish = 1, ulHungarian = 2 };
-constexpr int UiLanguageCount = 3;
-
-constexpr bool IsUiLanguage(int value) { return value >= ulSlovak && value <= ulHungarian; }
-
-// One text in the three languages, UTF-8, in TUiLanguage order.
-struct TTriText {
-    const char *text[UiLanguageCount];
-    QString in(TUiLanguage language) const { return QString::fromUtf8(text[language]); }
-};
 
 // The words that other parts of the program take from the main window.
 struct TTextSlots {
@@ -80,5 +71,5 @@ extern const TBoxText InputError;
 extern const TBoxText DeleteRecord;
 } // namespace Boxes
 
-// The general error box and the application's title.
+// The application's title, also the title of the general error box.
 inline const QString ProgramTitle = QStringLiteral("Orvik 4.0");

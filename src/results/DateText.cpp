@@ -1,6 +1,4 @@
-#include "app/DateText.h"
-
-#include <QLocale>
+#include "results/DateText.h"
 
 #include <cmath>
 
@@ -26,9 +24,9 @@ QDateTime ToQDateTime(TDateTime value)
     return QDateTime(ToQDate(value), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
-QString EventTimeText(TDateTime value)
+QString EventTimeText(TDateTime value, const QLocale &locale)
 {
     const QDateTime moment = ToQDateTime(value);
     return moment.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ")
-        + QLocale().toString(moment.date(), QLocale::LongFormat);
+        + locale.toString(moment.date(), QLocale::LongFormat);
 }

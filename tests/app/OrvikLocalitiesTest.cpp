@@ -1,6 +1,7 @@
 // The locality database in the main window: start-up, entry modes, adding and deleting.
 
 #include "OrvikFixture.h"
+#include "support/ExpectBox.h"
 
 #include "localities/LocalityFile.h"
 
@@ -74,10 +75,7 @@ protected:
 TEST_F(LocalityWindowTest, StartWithoutFileBuildsTheDefaultDatabase)
 {
     open();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
-    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Chýba súbor"));
-    EXPECT_EQ(dialogs.messages[0].text,
+    ExpectBox(dialogs, Icon::Warning, QStringLiteral(" Chýba súbor"),
               QStringLiteral("Súbor »lokality.xml« neexistuje v hlavnom adresári.\n\r\n\r"
                              "Program bude spustený s preddefinovanou databázou."));
     EXPECT_EQ(gridNames(), sortedDefaults);
@@ -159,10 +157,7 @@ TEST_P(RefusedAddTest, ShowsTheInputErrorBoxAndChangesNothing)
     const QByteArray fileBefore = readFile(QLatin1String(LocalityFileName));
     dialogs.messages.clear();
     trigger("mnuPridat");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
-    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Chyba vstupných údajov"));
-    EXPECT_EQ(dialogs.messages[0].text,
+    ExpectBox(dialogs, Icon::Error, QStringLiteral(" Chyba vstupných údajov"),
               QStringLiteral("Prosím, vyplňte všetky vstupné údaje,\r\n\r\nčíselné údaje v povolenom rozsahu!"));
     EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(c.focused));
     EXPECT_EQ(grid()->rowCount(), 9);
@@ -221,10 +216,8 @@ TEST_P(DeleteTest, RemovesTheRecordAfterTheQuestionAndRewritesTheFile)
     dialogs.answers.push_back(c.answer);
     trigger("mnuZmazat");
 
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, Icon::Question);
-    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Mazanie záznamu"));
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Vymazať tento záznam?"));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectBox(dialogs, Icon::Question, QStringLiteral(" Mazanie záznamu"), QStringLiteral("Vymazať tento záznam?")));
     EXPECT_EQ(dialogs.messages[0].buttons, IDialogs::Buttons::YesNo);
     EXPECT_EQ(dialogs.messages[0].defaultButton, IDialogs::Answer::No);
 
@@ -288,10 +281,7 @@ TEST_F(LocalityWindowTest, DamagedFileIsMovedAsideAndTheBoxNamesTheBackup)
     writeDefaultsFile(records);
     const QByteArray damaged = readFile(QLatin1String(LocalityFileName));
     open();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
-    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Chyba v súbore"));
-    EXPECT_EQ(dialogs.messages[0].text,
+    ExpectBox(dialogs, Icon::Warning, QStringLiteral(" Chyba v súbore"),
               QStringLiteral("Súbor »lokality.xml« je poškodený.\n\r\n\rProgram bude ukončený.\n\r\n\r"
                              "Po znovuspustení sa otvorí s preddefinovanou databázou.\n\r\n\r"
                              "Poškodený súbor je uschovaný ako »lokality.xml.damaged«."));

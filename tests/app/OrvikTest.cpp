@@ -1,6 +1,7 @@
 // Start-up, settings file, closing, the abort timer and the results display.
 
 #include "OrvikFixture.h"
+#include "support/ExpectBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,10 +103,8 @@ TEST_F(ShellTest, CloseIsRefusedWhileTheTableIsNotSaved)
     dialogs.messages.clear();
     EXPECT_FALSE(frm.close());
     EXPECT_TRUE(frm.isVisible());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
-    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Upozornenie"));
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Tabuľka výsledkov nie je uložená"));
+    ExpectBox(dialogs, Icon::Warning, QStringLiteral(" Upozornenie"),
+              QStringLiteral("Tabuľka výsledkov nie je uložená"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("orvik.ini"))));
 
     frm.SetTableNotSaved(false);
@@ -145,10 +144,7 @@ TEST_F(AbortTest, EndsAtTheSixthTick)
     EXPECT_TRUE(frm.isVisible());
 
     frm.UkonciPriChybe();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
-    EXPECT_EQ(dialogs.messages[0].title, QString());
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Koniec programu"));
+    ExpectBox(dialogs, Icon::Error, QString(), QStringLiteral("Koniec programu"));
     EXPECT_FALSE(frm.isVisible());
     EXPECT_FALSE(frm.AbortTimerActive());
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("orvik.ini"))));
@@ -160,9 +156,8 @@ TEST_F(AbortTest, UnsavedTableKeepsTheProgramRunningWithTheTimerOff)
     frm.SetTableNotSaved(true);
     for (int tick = 1; tick <= 6; ++tick)
         frm.UkonciPriChybe();
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Koniec programu"));
-    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral(" Upozornenie"));
+    ExpectBoxes(dialogs, {{Icon::Error, QString(), QStringLiteral("Koniec programu")},
+                          {Icon::Warning, QStringLiteral(" Upozornenie"), QStringLiteral("Tabuľka výsledkov nie je uložená")}});
     EXPECT_TRUE(frm.isVisible());
     EXPECT_FALSE(frm.AbortTimerActive());
 }
@@ -188,10 +183,8 @@ TEST_F(ShellTest, UnwritableSettingsFileIsReportedAndTheWindowStillCloses)
     frm.show();
     dialogs.messages.clear();
     EXPECT_TRUE(frm.close());
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
-    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Orvik 4.0"));
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Unable to write to %1orvik.ini.").arg(appDir));
+    ExpectBox(dialogs, Icon::Error, QStringLiteral("Orvik 4.0"),
+              QStringLiteral("Unable to write to %1orvik.ini.").arg(appDir));
 }
 
 TEST_F(ShellTest, FailureInAHandlerShowsTheGeneralErrorBoxAndTheProgramGoesOn)
@@ -202,10 +195,7 @@ TEST_F(ShellTest, FailureInAHandlerShowsTheGeneralErrorBoxAndTheProgramGoesOn)
     spin("seHod")->setText(QStringLiteral("1,5"));
     dialogs.messages.clear();
     trigger("mnuPridat");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
-    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Orvik 4.0"));
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("'1,5' is not a valid integer value."));
+    ExpectBox(dialogs, Icon::Error, QStringLiteral("Orvik 4.0"), QStringLiteral("'1,5' is not a valid integer value."));
     EXPECT_EQ(window->findChild<QTableWidget *>(QStringLiteral("StringGrid1"))->rowCount(), 9);
 }
 
@@ -225,9 +215,19 @@ protected:
         child<QComboBox>("PolohaD")->activated(child<QComboBox>("PolohaD")->currentIndex());
     }
 
-    static QString longDate(int year, int month, int day)
+    QString longDate(int year, int month, int day) const
     {
-        return QLocale().toString(QDate(year, month, day), QLocale::LongFormat);
+        return locale.toString(QDate(year, month, day), QLocale::LongFormat);
+    }
+
+    // The shown time of day in seconds; the label must end with the long date.
+    double shownSeconds(const char *label, const QString &date) const
+    {
+        const QString shown = text(label);
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("  ") + date)) << shown.toStdString();
+        const QTime time = QTime::fromString(shown.left(8), QStringLiteral("HH:mm:ss"));
+        EXPECT_TRUE(time.isValid()) << shown.toStdString();
+        return time.msecsSinceStartOfDay() / 1000.0;
     }
 };
 
@@ -238,10 +238,13 @@ TEST_F(ResultsTest, ShowsTimeTwoBlanksAndTheLongDate)
     const char *lon[] = {"19", "8", "22", "E"};
     enterPlace(lat, lon);
     window->SetKalendarDate(Dates::EncodeDate(2006, 6, 21));
-    // Reference: the solar chain's own values for this place and day in SEČ.
-    EXPECT_EQ(text("Sunrise"), QStringLiteral("03:40:49  ") + longDate(2006, 6, 21));
-    EXPECT_EQ(text("Noon"), QStringLiteral("11:45:10  ") + longDate(2006, 6, 21));
-    EXPECT_EQ(text("Sunset"), QStringLiteral("19:49:31  ") + longDate(2006, 6, 21));
+    // Reference: PyEphem 4.1.4 for this place and day in SEČ, the Sun's centre
+    // 0.833° below the horizon (03:40:50.4, 11:45:10.5, 19:49:30.6); the
+    // low-precision formulae stay within a minute of it at mid-latitudes.
+    const QString date = longDate(2006, 6, 21);
+    EXPECT_NEAR(shownSeconds("Sunrise", date), 3 * 3600 + 40 * 60 + 50.4, 60);
+    EXPECT_NEAR(shownSeconds("Noon", date), 11 * 3600 + 45 * 60 + 10.5, 60);
+    EXPECT_NEAR(shownSeconds("Sunset", date), 19 * 3600 + 49 * 60 + 30.6, 60);
 }
 
 TEST_F(ResultsTest, PolarDayShowsTheNoEventWordAndStillTheNoon)

@@ -1,7 +1,6 @@
-#include "platform/DateTime.h"
+#include "astro/DateTime.h"
 
 #include <cmath>
-#include <ctime>
 #include <optional>
 #include <stdexcept>
 
@@ -121,14 +120,6 @@ TDateTime AddToDay(TDateTime day, long double days)
     const long double whole = std::floor(moment);
     // A day before the epoch carries its time away from zero.
     return TDateTime(whole >= 0 ? moment : whole - (moment - whole));
-}
-
-TDateTime Today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 } // namespace Dates

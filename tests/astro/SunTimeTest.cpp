@@ -251,26 +251,29 @@ protected:
 
     int zoneReads = 0;
     int yearRead = 0;
+    // The caller's "today", on a summer day and with a time of day that must not count.
+    const TDateTime today = Day(2008, 7, 4) + 0.75;
     TSunTime sun{[this](int year) {
         ++zoneReads;
         yearRead = year;
         return CentralEurope();
-    }};
+    }, today};
 };
 
-TEST_F(SunTimeTest, StartsTodayOnTheSystemZone)
+TEST_F(SunTimeTest, StartsOnTheCallersTodayOnTheSystemZone)
 {
-    EXPECT_EQ(sun.EventDate(), Dates::Today());
+    EXPECT_EQ(sun.EventDate(), Day(2008, 7, 4));
     EXPECT_TRUE(sun.UseSysTimeZone());
     EXPECT_EQ(zoneReads, 1);
-    EXPECT_EQ(yearRead, Dates::DecodeDate(Dates::Today()).year);
-    EXPECT_EQ(sun.TimeZone(), -SystemZoneBias(CentralEurope(), Dates::Today()) / 60.0L);
+    EXPECT_EQ(yearRead, 2008);
+    // Central European summer time on that day.
+    EXPECT_EQ(sun.TimeZone(), 2);
     EXPECT_FALSE(sun.EventsValid());
 }
 
 TEST_F(SunTimeTest, WithoutAZoneSourceStartsOnUtc)
 {
-    TSunTime bare(nullptr);
+    TSunTime bare(nullptr, today);
     EXPECT_TRUE(bare.UseSysTimeZone());
     EXPECT_EQ(bare.TimeZone(), 0);
 }

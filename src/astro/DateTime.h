@@ -4,7 +4,7 @@
 // the fraction being the time of day. Exact for every date from 1 to 9999.
 // Before 30 December 1899 the value is negative and its fraction still counts
 // the time of day away from zero: -1.25 is 29 December 1899, 06:00.
-// No Qt here: the astronomical core links this.
+// No Qt and no clock here: the astronomical core links this.
 
 using TDateTime = double;
 
@@ -39,8 +39,5 @@ double TimeOfDay(TDateTime value);
 // The moment that lies the given number of days (any sign, any size) after
 // 0:00 of the whole day `day`, in the sign convention above.
 TDateTime AddToDay(TDateTime day, long double days);
-
-// The local date today, time 0.
-TDateTime Today();
 
 } // namespace Dates

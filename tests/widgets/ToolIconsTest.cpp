@@ -1,4 +1,4 @@
-#include "app/ToolIcons.h"
+#include "widgets/ToolIcons.h"
 
 #include <QImage>
 #include <QPixmap>

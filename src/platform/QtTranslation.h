@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Texts.h"
+#include "texts/Languages.h"
 
 #include <QTranslator>
 

@@ -1,10 +1,9 @@
-#include "app/SpinEdit.h"
+#include "widgets/SpinEdit.h"
 
-#include "platform/Guard.h"
+#include "texts/Integer.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
@@ -36,7 +35,7 @@ void TSpinEdit::setText(const QString &text)
 
 int TSpinEdit::value() const
 {
-    return TryStrToInt(text()).value_or(m_min);
+    return ParseInteger(text()).value_or(m_min);
 }
 
 void TSpinEdit::stepBy(int steps)
@@ -107,12 +106,12 @@ int TSpinEdit::clamped(qint64 value) const
 
 bool TSpinEdit::isTypable(QChar c) const
 {
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || QLocale().decimalPoint() == c;
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || locale().decimalPoint() == c;
 }
 
 void TSpinEdit::bringIntoRange()
 {
-    const auto number = TryStrToInt(text());
+    const auto number = ParseInteger(text());
     if (!number || *number < m_min || *number > m_max)
         setText(QString::number(clamped(number.value_or(m_min))));
 }

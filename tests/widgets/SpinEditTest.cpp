@@ -1,4 +1,4 @@
-#include "app/SpinEdit.h"
+#include "widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -85,16 +85,13 @@ std::ostream &operator<<(std::ostream &out, const TypingCase &c)
     return out << '"' << c.keys << '"';
 }
 
-class SpinEditTypingTest : public ::testing::TestWithParam<TypingCase> {
-protected:
-    // The Slovak decimal separator is the comma.
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-};
+class SpinEditTypingTest : public ::testing::TestWithParam<TypingCase> {};
 
 TEST_P(SpinEditTypingTest, LetsInDigitsSignsAndTheDecimalSeparator)
 {
     TSpinEdit edit(0, 90, 1);
+    // The Slovak decimal separator is the comma.
+    edit.setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
     edit.setText(QString());
     QTest::keyClicks(&edit, GetParam().keys);
     EXPECT_EQ(edit.text(), QString::fromUtf8(GetParam().text));

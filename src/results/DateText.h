@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/DateTime.h"
+#include "astro/DateTime.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 // Bridges between TDateTime and Qt's date types for what the window shows.
@@ -14,4 +15,4 @@ TDateTime FromQDate(QDate date);
 QDateTime ToQDateTime(TDateTime value);
 
 // "hh:nn:ss  dddddd": 24-hour time, two blanks, the locale's long date.
-QString EventTimeText(TDateTime value);
+QString EventTimeText(TDateTime value, const QLocale &locale);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "localities/Locality.h"
+
+#include <QTableWidget>
+
+// The grid "StringGrid1": the only copy of the locality database while the
+// program runs, one record per row. Records count from 1; 0 means none.
+class TLocalityGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    explicit TLocalityGrid(QWidget *parent = nullptr);
+
+    int RecordCount() const;
+    int CurrentRecord() const;
+    TLocality Record(int record) const;
+    QVector<TLocality> Records() const;
+
+    // Replaces every row; selects nothing and picks nothing.
+    void SetRecords(const QVector<TLocality> &records);
+    // Selects a record without raising picked(); anything else selects none.
+    void SelectRecord(int record);
+    // The column titles; a narrow column widens where its title would not fit.
+    void SetTitles(const QStringList &titles);
+
+signals:
+    // The user moved to another record, by mouse or keyboard.
+    void picked();
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "texts/Languages.h"
+#include "texts/TimeBases.h"
+
+#include <QString>
+
+// The settings file beside the executable.
+inline const QString SettingsFileName = QStringLiteral("orvik.ini");
+
+// What the settings file keeps between runs.
+struct TOrvikSettings {
+    int left = 50; // the main window's left edge, screen pixels
+    int top = 50;  // its top edge
+    int language = ulSlovak; // a TUiLanguage
+    int timeFormat = tfCet;  // a TTimeFormat
+};
+
+// A value that is missing, not an integer or out of its range reads as its default.
+TOrvikSettings ReadSettings(const QString &path);
+
+// Writes the four keys in their order; every other line of the file stays.
+// Throws std::runtime_error when the file cannot be written.
+void WriteSettings(const QString &path, const TOrvikSettings &settings);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+enum TUiLanguage : int { ulSlovak = 0, ulEnglish = 1, ulHungarian = 2 };
+constexpr int UiLanguageCount = 3;
+
+constexpr bool IsUiLanguage(int value) { return value >= ulSlovak && value <= ulHungarian; }
+
+// One text in the three languages, UTF-8, in TUiLanguage order.
+struct TTriText {
+    const char *text[UiLanguageCount];
+    QString in(TUiLanguage language) const { return QString::fromUtf8(text[language]); }
+};
+
+// What belongs to each interface language, one row per language in TUiLanguage order.
+struct TLanguageInfo {
+    TUiLanguage language;
+    const char *menuItem;    // the main window's menu item that carries its check mark
+    const char *code;        // ISO 639-1
+    const char *qtCatalogue; // Qt's own translations; none for English, Qt's own language
+};
+
+std::span<const TLanguageInfo> UiLanguages();
+const TLanguageInfo &LanguageInfo(TUiLanguage language);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "texts/Texts.h"
+
+#include <optional>
+#include <span>
+
+// The time basis of shown results and result lines.
+enum TTimeFormat : int { tfUtc = 0, tfCet = 1, tfCest = 2, tfLocal = 3 };
+constexpr int TimeBasisCount = 4;
+
+// Everything that depends on the time basis, one row per basis in TTimeFormat order.
+struct TTimeBasis {
+    TTimeFormat format;
+    const char *button;               // its radio button in the main window
+    std::optional<long double> hours; // clock hours after UTC; none: the place's own clock offset
+    QString TTextSlots::*title;       // title of the results group
+    QString TTextSlots::*tag;         // tag of a result line
+};
+
+std::span<const TTimeBasis> TimeBases();
+// The row of a stored value; nullptr for a value that names no basis.
+const TTimeBasis *FindTimeBasis(int format);

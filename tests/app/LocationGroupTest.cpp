@@ -1,0 +1,146 @@
+#include "app/LocationGroup.h"
+
+#include "astro/SunTime.h"
+#include "platform/Guard.h"
+#include "widgets/SpinEdit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TLocality Record(std::initializer_list<const char *> fields)
+{
+    TLocality locality;
+    int field = 0;
+    for (const char *text : fields)
+        locality[field++] = QString::fromUtf8(text);
+    return locality;
+}
+
+class LocationGroupTest : public testing::Test {
+protected:
+    TSpinEdit *spin(const char *name) const { return group.findChild<TSpinEdit *>(QLatin1String(name)); }
+    QComboBox *list(const char *name) const { return group.findChild<QComboBox *>(QLatin1String(name)); }
+
+    TLocationGroup group;
+};
+
+TEST_F(LocationGroupTest, ARecordComesBackAsTyped)
+{
+    const TLocality record = Record({"SK - Žilina", "+1", "05", "49", "13", "14", "N", "18", "44", "15", "E"});
+    group.ShowLocality(record);
+    EXPECT_EQ(group.Locality(), record);
+    EXPECT_EQ(group.Name(), QStringLiteral("SK - Žilina"));
+    EXPECT_EQ(spin("seSirkaMin")->text(), QStringLiteral("13"));
+    EXPECT_EQ(list("PolohaD")->currentText(), QStringLiteral("E"));
+}
+
+struct HemisphereCase {
+    const char *latitude;
+    const char *longitude;
+    const char *shownLatitude;
+    const char *shownLongitude;
+};
+
+std::ostream &operator<<(std::ostream &out, const HemisphereCase &c)
+{
+    return out << '"' << c.latitude << "\" \"" << c.longitude << '"';
+}
+
+class HemisphereTest : public LocationGroupTest, public testing::WithParamInterface<HemisphereCase> {};
+
+// Only an exact capital N is north, only an exact capital E is east.
+TEST_P(HemisphereTest, OnlyTheExactLetterSelectsItsItem)
+{
+    const HemisphereCase &c = GetParam();
+    group.ShowLocality(Record({"X", "1", "0", "48", "0", "0", c.latitude, "17", "0", "0", c.longitude}));
+    EXPECT_EQ(list("PolohaS")->currentText(), QLatin1String(c.shownLatitude));
+    EXPECT_EQ(list("PolohaD")->currentText(), QLatin1String(c.shownLongitude));
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, HemisphereTest, testing::Values(
+    HemisphereCase{"N", "E", "N", "E"}, HemisphereCase{"S", "W", "S", "W"},
+    HemisphereCase{"n", "e", "S", "W"}, HemisphereCase{" N", "E ", "S", "W"},
+    HemisphereCase{"", "", "S", "W"}));
+
+TEST_F(LocationGroupTest, GivesTheComponentBothAnglesWithTheirDirections)
+{
+    TSunTime sun(nullptr, Dates::EncodeDate(2006, 6, 21));
+    group.ShowLocality(Record({"SK - Bratislava", "1", "0", "48", "9", "0", "N", "17", "7", "1", "E"}));
+    group.ApplyTo(sun);
+    // Decimal degrees, north and west positive.
+    EXPECT_NEAR(double(sun.Latitude().GetValue()), 48.15, 1e-12);
+    EXPECT_NEAR(double(sun.Longitude().GetValue()), -(17 + 7 / 60.0 + 1 / 3600.0), 1e-12);
+
+    group.ShowLocality(Record({"Lima", "-5", "0", "12", "2", "36", "S", "77", "1", "42", "W"}));
+    group.ApplyTo(sun);
+    EXPECT_NEAR(double(sun.Latitude().GetValue()), -(12 + 2 / 60.0 + 36 / 3600.0), 1e-12);
+    EXPECT_NEAR(double(sun.Longitude().GetValue()), 77 + 1 / 60.0 + 42 / 3600.0, 1e-12);
+}
+
+struct OffsetCase {
+    const char *hours;
+    const char *minutes;
+    long double expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const OffsetCase &c)
+{
+    return out << '"' << c.hours << "\" \"" << c.minutes << '"';
+}
+
+class ClockOffsetTest : public LocationGroupTest, public testing::WithParamInterface<OffsetCase> {};
+
+TEST_P(ClockOffsetTest, AddsTheMinutesToTheSignedHours)
+{
+    spin("seHod")->setText(QLatin1String(GetParam().hours));
+    spin("seMin")->setText(QLatin1String(GetParam().minutes));
+    EXPECT_EQ(group.ClockOffsetHours(), GetParam().expected);
+}
+
+// An empty hours field counts as its minimum, -12.
+INSTANTIATE_TEST_SUITE_P(Offsets, ClockOffsetTest, testing::Values(
+    OffsetCase{"1", "0", 1.0L}, OffsetCase{"-4", "30", -3.5L}, OffsetCase{"", "30", -11.5L},
+    OffsetCase{"5", "45", 5.75L}));
+
+TEST_F(LocationGroupTest, FindsTheFirstInputANewRecordMayNotHold)
+{
+    group.ShowLocality(Record({"Zvolen", "1", "0", "48", "34", "39", "N", "19", "7", "24", "E"}));
+    EXPECT_EQ(group.FirstFailingInput(), nullptr);
+
+    spin("seDlzkaSek")->setText(QStringLiteral("60"));
+    EXPECT_EQ(group.FirstFailingInput(), spin("seDlzkaSek"));
+    spin("seSirkaST")->setText(QString());
+    EXPECT_EQ(group.FirstFailingInput(), spin("seSirkaST"));
+    group.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("  "));
+    EXPECT_EQ(group.FirstFailingInput(), group.findChild<QLineEdit *>(QStringLiteral("Edit1")));
+}
+
+TEST_F(LocationGroupTest, ATextThatIsNoIntegerEndsTheCheckWithAConversionError)
+{
+    group.ShowLocality(Record({"Zvolen", "1,5", "0", "48", "34", "39", "N", "19", "7", "24", "E"}));
+    EXPECT_THROW(group.FirstFailingInput(), TConversionError);
+}
+
+TEST_F(LocationGroupTest, OwnDataStartsFromZeroNorthAndEast)
+{
+    group.ShowLocality(Record({"Lima", "-5", "0", "12", "2", "36", "S", "77", "1", "42", "W"}));
+    group.ClearForOwnData();
+    EXPECT_EQ(group.Locality(), Record({"", "0", "0", "0", "0", "0", "N", "0", "0", "0", "E"}));
+}
+
+TEST_F(LocationGroupTest, ReportsEveryNumberAndHemisphereChange)
+{
+    int changes = 0;
+    QObject::connect(&group, &TLocationGroup::changed, [&changes] { ++changes; });
+    spin("seSirkaST")->setText(QStringLiteral("45"));
+    spin("seMin")->setText(QStringLiteral("15"));
+    list("PolohaS")->activated(1);
+    group.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("name only"));
+    EXPECT_EQ(changes, 3);
+}
+
+} // namespace

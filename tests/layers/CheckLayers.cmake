@@ -1,0 +1,35 @@
+# Fails when a layer reaches further up than it may: the core's test has no
+# Qt library at all, the window-free probe no Qt GUI or widget library, and
+# no compile command of the core names a Qt include folder.
+function(needed_libraries binary out)
+  execute_process(COMMAND readelf -d "${binary}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "readelf could not read ${binary}")
+  endif()
+  string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*" entries "${dynamic}")
+  set(${out} "${entries}" PARENT_SCOPE)
+endfunction()
+
+needed_libraries("${CORE_TEST}" core)
+if(core MATCHES "libQt6")
+  message(FATAL_ERROR "the core's test links Qt: ${core}")
+endif()
+
+needed_libraries("${PROBE}" probe)
+if(NOT probe MATCHES "libQt6Core")
+  message(FATAL_ERROR "the probe was expected to link QtCore: ${probe}")
+endif()
+if(probe MATCHES "libQt6(Gui|Widgets|PrintSupport)")
+  message(FATAL_ERROR "texts, localities, results and the core pull in a GUI library: ${probe}")
+endif()
+
+file(READ "${COMPILE_COMMANDS}" commands)
+string(REGEX MATCHALL "\"command\": \"[^\"]*/(src|tests)/astro/[^\"]*\"" core_commands "${commands}")
+if(NOT core_commands)
+  message(FATAL_ERROR "no compile command of the core found in ${COMPILE_COMMANDS}")
+endif()
+foreach(command IN LISTS core_commands)
+  if(command MATCHES "[Qq]t6")
+    message(FATAL_ERROR "the core compiles with Qt on its include line: ${command}")
+  endif()
+endforeach()
