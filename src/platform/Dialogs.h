@@ -9,7 +9,7 @@ class QWidget;
 // this interface, so that tests can answer them without a modal loop.
 class IDialogs {
 public:
-    enum class Icon { Error, Warning, Question, Information };
+    enum class Icon { Error, Warning, Question, Information, None };
     enum class Buttons { Ok, YesNo, YesNoCancel };
     enum class Answer { Ok, Yes, No, Cancel };
 

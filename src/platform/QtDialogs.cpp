@@ -17,6 +17,8 @@ QMessageBox::Icon boxIcon(IDialogs::Icon icon)
         return QMessageBox::Warning;
     case IDialogs::Icon::Question:
         return QMessageBox::Question;
+    case IDialogs::Icon::None:
+        return QMessageBox::NoIcon;
     case IDialogs::Icon::Information:
         break;
     }

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                 QMessageBox::Ok, QMessageBox::Ok},
         BoxCase{"Information", Icon::Information, Buttons::Ok, Answer::Ok, QMessageBox::Information,
                 QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
+        BoxCase{"Plain", Icon::None, Buttons::Ok, Answer::Ok, QMessageBox::NoIcon, QMessageBox::Ok,
+                QMessageBox::Ok, QMessageBox::Ok},
         BoxCase{"QuestionNoByDefault", Icon::Question, Buttons::YesNo, Answer::No, QMessageBox::Question,
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No},
         BoxCase{"QuestionOfThree", Icon::Question, Buttons::YesNoCancel, Answer::Yes, QMessageBox::Question,
