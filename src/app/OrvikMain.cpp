@@ -2,7 +2,7 @@
 
 #include "app/Orvik.h"
 #include "platform/Clock.h"
-#include "platform/QtDialogs.h"
+#include "widgets/QtDialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemZone.h"
 

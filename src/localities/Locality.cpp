@@ -1,6 +1,6 @@
 #include "localities/Locality.h"
 
-#include "texts/Integer.h"
+#include "platform/Integer.h"
 
 #include <QCollator>
 #include <QStringList>

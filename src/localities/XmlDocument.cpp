@@ -1,8 +1,9 @@
 #include "localities/XmlDocument.h"
 
+#include "platform/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -241,20 +242,7 @@ void TXmlDocument::AppendRecord(const TLocality &locality)
 
 void TXmlDocument::Save(const QString &path) const
 {
-    const QByteArray bytes = Serialize();
-    // Unbuffered: a write that stops short must be seen here, before commit()
-    // puts the incomplete file in place of the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileError("Cannot write file", path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("only part of the data could be written");
-        throw FileError("Cannot write file", path, reason);
-    }
-    if (!file.commit())
-        throw FileError("Cannot write file", path, file.errorString());
+    WriteFileAtomically(path, Serialize());
 }
 
 // In the declared encoding; a document that names none is written as UTF-8

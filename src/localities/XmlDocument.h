@@ -49,7 +49,7 @@ public:
     // Writes the whole document, without indentation, in the encoding its
     // declaration names (UTF-8 when it names none). The file is replaced only
     // once the new contents are complete; on failure the old file stays as it
-    // was and std::runtime_error is thrown.
+    // was and TFileWriteError (a std::runtime_error) is thrown.
     void Save(const QString &path) const;
 
 private:

@@ -1,11 +1,8 @@
 #include "platform/Guard.h"
 
 #include "platform/Dialogs.h"
-#include "texts/Integer.h"
+#include "platform/Integer.h"
 #include "texts/Texts.h"
-
-#include <QPointer>
-#include <QWidget>
 
 int StrToInt(const QString &text)
 {
@@ -33,12 +30,4 @@ void RunGuarded(IDialogs &dialogs, QWidget *parent, const std::function<void()> 
         message = QStringLiteral("Unknown failure");
     }
     dialogs.message(parent, IDialogs::Icon::Error, ProgramTitle, ErrorBoxText(message));
-}
-
-std::function<void()> Guarded(IDialogs &dialogs, QWidget *parent, std::function<void()> handler)
-{
-    // A window that is gone by the time the signal comes leaves the box without a parent.
-    return [&dialogs, owner = QPointer<QWidget>(parent), handler = std::move(handler)] {
-        RunGuarded(dialogs, owner.data(), handler);
-    };
 }

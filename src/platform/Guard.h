@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -26,5 +27,13 @@ QString ErrorBoxText(const QString &message);
 void RunGuarded(IDialogs &dialogs, QWidget *parent, const std::function<void()> &handler);
 
 // The handler wrapped in RunGuarded, ready to be connected to a signal.
-// The dialogs must outlive the connection.
-std::function<void()> Guarded(IDialogs &dialogs, QWidget *parent, std::function<void()> handler);
+// The dialogs must outlive the connection. A window that is gone by the time
+// the signal comes leaves the box without a parent. (A template, so that this
+// layer needs no window library: the caller knows its window's class.)
+template <class Window>
+std::function<void()> Guarded(IDialogs &dialogs, Window *parent, std::function<void()> handler)
+{
+    return [&dialogs, owner = QPointer<Window>(parent), handler = std::move(handler)] {
+        RunGuarded(dialogs, owner.data(), handler);
+    };
+}

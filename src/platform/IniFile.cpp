@@ -1,11 +1,11 @@
 #include "platform/IniFile.h"
 
-#include "texts/Integer.h"
+#include "platform/Integer.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -111,12 +111,9 @@ void TIniFile::Save() const
     for (const QByteArray &line : m_lines)
         data += line + m_lineEnd;
 
-    // A short write (a full disk) sets no error that commit() would see, and
-    // the cut-off file would replace the whole one: check the write and the
-    // flush before committing. An uncommitted QSaveFile removes its new file.
-    QSaveFile file(m_path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
-    if (!written || !file.commit()) {
+    try {
+        WriteFileAtomically(m_path, data);
+    } catch (const TFileWriteError &) {
         const QString fullPath = QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath());
         throw std::runtime_error(QStringLiteral("Unable to write to %1").arg(fullPath).toStdString());
     }

@@ -1,6 +1,6 @@
 #include "widgets/SpinEdit.h"
 
-#include "texts/Integer.h"
+#include "platform/Integer.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

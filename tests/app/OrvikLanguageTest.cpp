@@ -2,7 +2,7 @@
 
 #include "OrvikFixture.h"
 
-#include "platform/QtDialogs.h"
+#include "widgets/QtDialogs.h"
 
 #include <QAction>
 #include <QApplication>

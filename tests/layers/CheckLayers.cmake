@@ -20,7 +20,7 @@ if(NOT probe MATCHES "libQt6Core")
   message(FATAL_ERROR "the probe was expected to link QtCore: ${probe}")
 endif()
 if(probe MATCHES "libQt6(Gui|Widgets|PrintSupport)")
-  message(FATAL_ERROR "texts, localities, results and the core pull in a GUI library: ${probe}")
+  message(FATAL_ERROR "the layers below the windows pull in a GUI library: ${probe}")
 endif()
 
 file(READ "${COMPILE_COMMANDS}" commands)

@@ -1,4 +1,4 @@
-#include "texts/Integer.h"
+#include "platform/Integer.h"
 
 #include <QString>
 
