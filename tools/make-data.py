@@ -326,9 +326,9 @@ def steps(start, stop, step):
 
 
 def drawn_map(projection, supersample, background, paint, grid_colour, grid_step, strong_grid=()):
-    """The map painted by paint(draw, projection) at supersample times the
-    size, under a soft graticule, and brought down to its size; with the
-    meridians and parallels drawn."""
+    """The map that paint(draw, projection) draws at supersample times its
+    size, under a soft graticule, brought down to size; and the longitudes
+    and latitudes of the graticule."""
     big = projection.supersampled(supersample)
     image = Image.new("RGB", (projection.width * supersample, projection.height * supersample), background)
     paint(ImageDraw.Draw(image), big)
@@ -336,12 +336,11 @@ def drawn_map(projection, supersample, background, paint, grid_colour, grid_step
     lats = steps(projection.bottom, projection.top, grid_step)
     grid = Image.new("RGBA", image.size, (0, 0, 0, 0))
     draw = ImageDraw.Draw(grid)
-    for lon in lons:
-        width = supersample + 2 if lon in strong_grid else supersample - 1
-        draw.line([big.xy(lon, projection.top), big.xy(lon, projection.bottom)], fill=grid_colour, width=width)
-    for lat in lats:
-        width = supersample + 2 if lat in strong_grid else supersample - 1
-        draw.line([big.xy(projection.left, lat), big.xy(projection.right, lat)], fill=grid_colour, width=width)
+    lines = ([(lon, [big.xy(lon, projection.top), big.xy(lon, projection.bottom)]) for lon in lons]
+             + [(lat, [big.xy(projection.left, lat), big.xy(projection.right, lat)]) for lat in lats])
+    for degrees, ends in lines:
+        width = supersample + 2 if degrees in strong_grid else supersample - 1
+        draw.line(ends, fill=grid_colour, width=width)
     image = Image.alpha_composite(image.convert("RGBA"), grid).convert("RGB")
     return image.reduce(supersample), lons, lats
 
