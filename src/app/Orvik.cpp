@@ -7,7 +7,9 @@
 #include "localities/XmlDocument.h"
 #include "platform/Guard.h"
 #include "results/DateText.h"
+#include "widgets/Look.h"
 #include "widgets/NamedControls.h"
+#include "windows/AuxiliaryWindows.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -27,14 +29,6 @@ namespace {
 // The picker's value keeps this time of day whatever date is picked.
 constexpr TDateTime kalendarInitialValue = 38353.9025870255;
 constexpr TDateTime kalendarTimeOfDay = kalendarInitialValue - 38353.0;
-
-void setPressed(QToolButton *button, bool enabled, bool pressed)
-{
-    button->setEnabled(enabled);
-    button->setProperty("pressed", pressed);
-    const QSignalBlocker block(button);
-    button->setChecked(pressed);
-}
 
 } // namespace
 
@@ -72,13 +66,19 @@ void TfrmOrvik::Guard(const std::function<void()> &handler)
 void TfrmOrvik::ConnectHandlers()
 {
     m_named = std::make_unique<TNamedControls>(*this);
+    m_windows = std::make_unique<TAuxiliaryWindows>(TAuxiliaryEnvironment{&m_dialogs, m_env.workDir, m_env.desktop},
+                                                    *m_named, this);
     // Every handler runs guarded: a failure ends it in the general error box.
     auto handler = [this](void (TfrmOrvik::*method)()) { return Guarded(m_dialogs, this, [this, method] { (this->*method)(); }); };
     const std::pair<const char *, void (TfrmOrvik::*)()> commands[] = {
         {"mnuKoniec", &TfrmOrvik::mnuKoniecClick},     {"mnuSlovensky", &TfrmOrvik::mnuSlovenskyClick},
         {"mnuAnglicky", &TfrmOrvik::mnuAnglickyClick}, {"mnuMadarsky", &TfrmOrvik::mnuMadarskyClick},
         {"mnuVlastne", &TfrmOrvik::mnuVlastneClick},   {"mnuDatabaza", &TfrmOrvik::mnuDatabazaClick},
-        {"mnuPridat", &TfrmOrvik::mnuPridatClick},     {"mnuZmazat", &TfrmOrvik::mnuZmazatClick}};
+        {"mnuPridat", &TfrmOrvik::mnuPridatClick},     {"mnuZmazat", &TfrmOrvik::mnuZmazatClick},
+        {"mnuVelkaNoc", &TfrmOrvik::mnuVelkaNocClick}, {"mnuFazaMesiaca", &TfrmOrvik::mnuFazaMesiacaClick},
+        {"mnuSvet", &TfrmOrvik::mnuSvetClick},         {"mnuSlovensko", &TfrmOrvik::mnuSlovenskoClick},
+        {"mnuPomoc", &TfrmOrvik::mnuPomocClick},       {"mnuOnLine", &TfrmOrvik::mnuOnLineClick},
+        {"mnuOPrograme", &TfrmOrvik::mnuOProgrameClick}};
     for (const auto &[name, method] : commands)
         connect(m_named->get<QAction>(name), &QAction::triggered, this, handler(method));
     // A tool button shares the handler of the menu item of the same role.
@@ -261,6 +261,7 @@ void TfrmOrvik::mnuMadarskyClick() { SwitchLanguage(ulHungarian); }
 void TfrmOrvik::SwitchLanguage(TUiLanguage language)
 {
     CheckLanguage(language);
+    m_windows->CloseMaps();
     m_uiLanguage = language;
     ApplyTexts(language);
     RefreshLanguageTexts();
@@ -319,7 +320,8 @@ QString TfrmOrvik::WeekdayName(int weekday) const
 
 TDateTime TfrmOrvik::KalendarValue() const
 {
-    return FromQDate(Kalendar->date()) + kalendarTimeOfDay;
+    // Before 30 December 1899 the time of day counts away from zero.
+    return Dates::AddToDay(FromQDate(Kalendar->date()), kalendarTimeOfDay);
 }
 
 void TfrmOrvik::SetKalendarDate(TDateTime day)
@@ -564,3 +566,13 @@ void TfrmOrvik::mnuZmazatClick()
     VyberLOK();
     WriteLocalities();
 }
+
+// ---------------------------------------------------------------- Easter, Moon, maps, help, About
+
+void TfrmOrvik::mnuVelkaNocClick() { m_windows->ShowEasterSunday(m_selYear, TUiLanguage(m_uiLanguage)); }
+void TfrmOrvik::mnuFazaMesiacaClick() { m_windows->ShowMoonPhase(KalendarValue(), m_texts.txtTitleMoon); }
+void TfrmOrvik::mnuSvetClick() { m_windows->OpenMap(TMap::World, m_texts, CheckedLanguage()); }
+void TfrmOrvik::mnuSlovenskoClick() { m_windows->OpenMap(TMap::Slovakia, m_texts, CheckedLanguage()); }
+void TfrmOrvik::mnuPomocClick() { m_windows->OpenHelp(CheckedLanguage()); }
+void TfrmOrvik::mnuOnLineClick() { m_windows->OpenOnLineHelp(CheckedLanguage()); }
+void TfrmOrvik::mnuOProgrameClick() { m_windows->ShowAbout(m_texts.txtTitleAbout, CheckedLanguage()); }

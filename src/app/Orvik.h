@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/QtTranslation.h"
 #include "texts/TimeBases.h"
+#include "windows/Desktop.h"
 
 #include <QLocale>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class TAuxiliaryWindows;
 class TLocalityGrid;
 class TLocationGroup;
 class TNamedControls;
@@ -34,6 +36,7 @@ struct TOrvikEnvironment {
     TZoneSource zoneSource;
     std::function<TDateTime()> today;
     QLocale locale; // dates, the date picker and the order of localities
+    TDesktop desktop; // opens help pages and addresses, runs modal windows
 };
 
 class TfrmOrvik : public QMainWindow {
@@ -84,6 +87,15 @@ public:
     void KalendarChange();
     void SortLocalities();
     void FillGridHeader();
+
+    // Easter, the Moon's phase, the maps, help and About.
+    void mnuVelkaNocClick();
+    void mnuFazaMesiacaClick();
+    void mnuSvetClick();
+    void mnuSlovenskoClick();
+    void mnuPomocClick();
+    void mnuOnLineClick();
+    void mnuOProgrameClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -139,6 +151,7 @@ private:
     TTextSlots m_texts;
     TQtTranslation m_qtTranslation;
     std::unique_ptr<TNamedControls> m_named; // the controls and menu items the texts go to
+    std::unique_ptr<TAuxiliaryWindows> m_windows;
 
     int m_uiLanguage = ulSlovak;
     int m_timeFormat = tfCet;

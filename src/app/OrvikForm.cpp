@@ -159,7 +159,8 @@ void TfrmOrvik::BuildMenus()
     item(nastroje, "mnuTabulkaMes");
 
     QMenu *napoved = top("mnuNapoved");
-    item(napoved, "mnuPomoc", QKeySequence(Qt::Key_F1));
+    // F1 from every window of the program, while no modal window is open.
+    item(napoved, "mnuPomoc", QKeySequence(Qt::Key_F1))->setShortcutContext(Qt::ApplicationShortcut);
     item(napoved, "mnuOnLine");
     item(napoved, "mnuOPrograme");
 }

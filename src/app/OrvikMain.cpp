@@ -32,6 +32,7 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
     environment.zoneSource = &SystemZoneRecord;
     environment.today = &Dates::Today;
     environment.locale = QLocale();
+    environment.desktop = SystemDesktop();
 
     TfrmOrvik frmOrvik(environment);
     frmOrvik.show();

@@ -3,9 +3,9 @@
 namespace {
 
 const TLanguageInfo languages[UiLanguageCount] = {
-    {ulSlovak, "mnuSlovensky", "sk", ":/i18n/qtbase_sk.qm"},
-    {ulEnglish, "mnuAnglicky", "en", nullptr},
-    {ulHungarian, "mnuMadarsky", "hu", ":/i18n/qtbase_hu.qm"},
+    {ulSlovak, "mnuSlovensky", "sk", ":/i18n/qtbase_sk.qm", "orvik.htm"},
+    {ulEnglish, "mnuAnglicky", "en", nullptr, "orvik_en.htm"},
+    {ulHungarian, "mnuMadarsky", "hu", ":/i18n/qtbase_hu.qm", "orvik_hu.htm"},
 };
 
 } // namespace

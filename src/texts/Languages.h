@@ -21,6 +21,7 @@ struct TLanguageInfo {
     const char *menuItem;    // the main window's menu item that carries its check mark
     const char *code;        // ISO 639-1
     const char *qtCatalogue; // Qt's own translations; none for English, Qt's own language
+    const char *helpPage;    // the help page's file name, under help/ here and pomoc/ on the web site
 };
 
 std::span<const TLanguageInfo> UiLanguages();

@@ -220,4 +220,31 @@ const TBoxText DeleteRecord = {
     {"Vymazať tento záznam?", "Erase this record?", "Törölni az adatot?"},
 };
 
+const TBoxText EasterSunday = {
+    {" Veľkonočná nedeľa", " Easter Sunday", " Húsvétvasárnap"},
+    {"V roku %1 veľkonočná nedeľa vychádza na %2.%3", "In %1 Easter Sunday is on%3, %2.",
+     "%1 évben a Húsvétvasárnap dátuma %3 %2."},
+};
+
+const TBoxText MapFileMissing = {
+    {" Chyba súboru", " File error", " Fájlhiba"},
+    {"Súbor »%1« sa nenachádza v adresári", "File »%1« is not in the folder", "A »%1« fájl nem található"},
+};
+
 } // namespace Boxes
+
+const TTriText EasterMarch = {" MARCA", " MARCH", "MÁRCIUS"};
+const TTriText EasterApril = {" APRÍLA", " APRIL", "ÁPRILIS"};
+
+namespace {
+
+const TNamedText aboutCaptionRows[] = {
+    {"ProductName", {"ORVIK v4.0", "ORVIK v4.0", "ORVIK v4.0"}},
+    {"Label2", {"e-mail :", "e-mail :", "e-mail :"}},
+    {"Label5", {"WWW :", "WWW :", "WWW :"}},
+    {"OKButton", {"OK", "OK", "OK"}},
+};
+
+} // namespace
+
+std::span<const TNamedText> AboutCaptionTexts() { return aboutCaptionRows; }

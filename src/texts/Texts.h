@@ -69,7 +69,16 @@ extern const TBoxText DamagedFile;
 extern const TTriText DamagedFileBackup; // %1 = where the damaged file was kept
 extern const TBoxText InputError;
 extern const TBoxText DeleteRecord;
+extern const TBoxText EasterSunday;   // text: %1 the year, %2 the day, %3 the month word
+extern const TBoxText MapFileMissing; // text: %1 the picture's file name
 } // namespace Boxes
+
+// The month words of the Easter sentence, with their blanks.
+extern const TTriText EasterMarch;
+extern const TTriText EasterApril;
+
+// Captions of the About window, the same in every language.
+std::span<const TNamedText> AboutCaptionTexts();
 
 // The application's title, also the title of the general error box.
 inline const QString ProgramTitle = QStringLiteral("Orvik 4.0");

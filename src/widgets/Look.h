@@ -4,6 +4,7 @@
 #include <QLatin1String>
 #include <QObject>
 
+class QToolButton;
 class QWidget;
 
 // Gives a new control its object name, by which texts and tests find it.
@@ -20,3 +21,10 @@ void setBlueText(QWidget *widget);
 
 // The widget's font in bold.
 QFont boldFont(const QWidget *widget);
+
+// A tool button whose pressed look is set by the program alone (the tool bar
+// keeps a click from latching it): enabled or not, shown pressed or not.
+void setPressed(QToolButton *button, bool enabled, bool pressed);
+
+// Moves a window, at its present size, to the middle of its screen.
+void placeInScreenCentre(QWidget *window);

@@ -6,6 +6,7 @@
 #include "support/Zones.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -14,10 +15,13 @@
 #include <QLocale>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 // A main window in a folder of its own, with a fixed "today", the Central
 // European zone and dialogs answered by the test.
@@ -50,6 +54,8 @@ protected:
         environment.zoneSource = [](int) { return CentralEurope(); };
         environment.today = [this] { return today; };
         environment.locale = locale;
+        environment.desktop = {[this](const QUrl &url) { openedUrls.push_back(url); },
+                               [this](QDialog &dialog) { runModal(dialog); }};
         window = std::make_unique<TfrmOrvik>(environment);
         return *window;
     }
@@ -72,5 +78,9 @@ protected:
     FakeDialogs dialogs;
     TDateTime today = Dates::EncodeDate(2008, 2, 4);
     QLocale locale{QLocale::Slovak, QLocale::Slovakia};
+    // What the program asked the desktop to open. A modal window comes to
+    // runModal in place of its modal loop and closes as soon as that returns.
+    std::vector<QUrl> openedUrls;
+    std::function<void(QDialog &)> runModal = [](QDialog &) {};
     std::unique_ptr<TfrmOrvik> window;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "astro/DateTime.h"
+#include "texts/Texts.h"
+#include "windows/Desktop.h"
+#include "windows/Mapa.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class IDialogs;
+class QWidget;
+class TNamedControls;
+
+// What the auxiliary windows take from the main window's surroundings.
+struct TAuxiliaryEnvironment {
+    IDialogs *dialogs = nullptr;
+    QString workDir; // the pictures and the local help pages are found here
+    TDesktop desktop;
+};
+
+// Easter Sunday, the Moon's phase, the two maps, help and About, for the
+// main window whose named controls are given; it calls these from its
+// handlers and tells of a switch of the language.
+class TAuxiliaryWindows {
+public:
+    TAuxiliaryWindows(TAuxiliaryEnvironment environment, const TNamedControls &controls, QWidget *owner);
+    ~TAuxiliaryWindows();
+
+    void ShowEasterSunday(int year, TUiLanguage language);
+    // The phase at the picker's full value, the picked day at its time of day.
+    void ShowMoonPhase(TDateTime kalendarValue, const QString &title);
+    void OpenMap(TMap map, const TTextSlots &texts, TUiLanguage language);
+    // A switch of the language closes the open maps, the world map first.
+    void CloseMaps();
+    void OpenHelp(TUiLanguage language);
+    void OpenOnLineHelp(TUiLanguage language);
+    void ShowAbout(const QString &title, TUiLanguage language);
+
+private:
+    TAuxiliaryEnvironment m_env;
+    QWidget *m_owner;
+    std::array<std::unique_ptr<TMapOpener>, 2> m_maps; // in TMap order
+};

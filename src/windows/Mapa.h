@@ -1,0 +1,90 @@
+#pragma once
+
+#include "texts/Texts.h"
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+class IDialogs;
+class QAction;
+class QLabel;
+class QToolButton;
+class TNamedControls;
+class TfrmMap;
+
+enum class TMap { World, Slovakia };
+
+// What tells one map from the other.
+struct TMapInfo {
+    const char *instance; // the window's object name
+    const char *picture;  // relative to the working folder
+    QSize pictureSize;    // the picture box, the whole inside of the window
+    QString TTextSlots::*title;
+    const char *menuItem; // the main window's menu item and tool button that open it
+    const char *button;
+    TfrmMap *(*create)(const QString &workDir, QWidget *owner);
+};
+
+const TMapInfo &MapInfo(TMap map);
+
+// A map at its own size from the top-left corner, in a window of fixed size
+// beside the main window. Freed when it closes.
+class TfrmMap : public QWidget {
+    Q_OBJECT
+
+public:
+    // Loads the picture at once; a window whose picture failed is not shown.
+    TfrmMap(TMap map, const QString &workDir, QWidget *owner);
+
+    bool Loaded() const { return m_loaded; }
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QLabel *Image1 = nullptr;
+    bool m_loaded = false;
+};
+
+class TfrmSvet final : public TfrmMap {
+    Q_OBJECT
+
+public:
+    TfrmSvet(const QString &workDir, QWidget *owner) : TfrmMap(TMap::World, workDir, owner) {}
+};
+
+class TfrmSlovakia final : public TfrmMap {
+    Q_OBJECT
+
+public:
+    TfrmSlovakia(const QString &workDir, QWidget *owner) : TfrmMap(TMap::Slovakia, workDir, owner) {}
+};
+
+// Opens one map at a time and keeps the main window's menu item and tool
+// button in step: disabled and pressed while the map is open, disabled for
+// good once its picture failed to load.
+class TMapOpener : public QObject {
+    Q_OBJECT
+
+public:
+    TMapOpener(TMap map, IDialogs &dialogs, QString workDir, const TNamedControls &controls, QWidget *owner);
+
+    // The title from the texts in force; a failure is told in the language.
+    void Open(const TTextSlots &texts, TUiLanguage language);
+    void Close();
+
+private:
+    void ShowState(bool available, bool open);
+
+    const TMapInfo &m_map;
+    IDialogs &m_dialogs;
+    QString m_workDir;
+    QWidget *m_owner;
+    QAction *m_item;
+    QToolButton *m_button;
+    QPointer<TfrmMap> m_window;
+};
