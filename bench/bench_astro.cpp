@@ -2,9 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-// For the side-by-side run only: the chain as it was, from the tests.
-#include "../tests/astro/ReferenceChain.cpp"
-
 namespace {
 
 constexpr int DaysInYear = 365;
@@ -42,55 +39,6 @@ void SunTimeYear(benchmark::State &state)
     ReportEvents(state);
 }
 BENCHMARK(SunTimeYear);
-
-// The same year through the component as it computed before: each event from
-// scratch on the former chain, then turned into local time the same way.
-void SunTimeYearOld(benchmark::State &state)
-{
-    TSunTime sun([](int) { return TTimeZoneInformation{}; });
-    sun.SetTimeZone(1);
-    sun.Latitude().SetDegrees(48);
-    sun.Latitude().SetMinutes(37);
-    sun.Latitude().SetSeconds(4);
-    sun.Longitude().SetDegrees(19);
-    sun.Longitude().SetMinutes(8);
-    sun.Longitude().SetSeconds(22);
-    sun.Longitude().SetDir(dEast);
-    const auto local = [&](Real minutes) { return Dates::AddToDay(sun.EventDate(), (minutes / 60 + sun.TimeZone()) / 24); };
-    for (auto _ : state) {
-        for (int day = 0; day < DaysInYear; ++day) {
-            sun.SetDate(FirstDay + day);
-            const Real jd = JulianDay(sun.EventDate());
-            const Real latitude = sun.Latitude().GetValue();
-            const Real longitude = sun.Longitude().GetValue();
-            const auto sunrise = reference::SunriseUTC(jd, latitude, longitude);
-            benchmark::DoNotOptimize(sunrise ? local(*sunrise) : 0);
-            const auto sunset = reference::SunsetUTC(jd, latitude, longitude);
-            benchmark::DoNotOptimize(sunset ? local(*sunset) : 0);
-            benchmark::DoNotOptimize(local(reference::SolarNoonUTC(jd, longitude)));
-        }
-    }
-    ReportEvents(state);
-}
-BENCHMARK(SunTimeYearOld);
-
-// The former solar routines alone for the same year.
-void SolarChainYearOld(benchmark::State &state)
-{
-    const Real latitude = 48.617778L;
-    const Real longitude = -19.139444L;
-    const Real firstJd = JulianDay(FirstDay);
-    for (auto _ : state) {
-        for (int day = 0; day < DaysInYear; ++day) {
-            const Real jd = firstJd + day;
-            benchmark::DoNotOptimize(reference::SunriseUTC(jd, latitude, longitude));
-            benchmark::DoNotOptimize(reference::SunsetUTC(jd, latitude, longitude));
-            benchmark::DoNotOptimize(reference::SolarNoonUTC(jd, longitude));
-        }
-    }
-    ReportEvents(state);
-}
-BENCHMARK(SolarChainYearOld);
 
 // The solar routines alone for the same year.
 void SolarChainYear(benchmark::State &state)
