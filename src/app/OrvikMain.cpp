@@ -2,6 +2,7 @@
 
 #include "app/Orvik.h"
 #include "platform/Clock.h"
+#include "platform/Folders.h"
 #include "widgets/QtDialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemZone.h"
@@ -27,8 +28,11 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
     TQtDialogs dialogs;
     TOrvikEnvironment environment;
     environment.dialogs = &dialogs;
-    environment.appDir = QApplication::applicationDirPath() + QLatin1Char('/');
-    environment.workDir = QDir::currentPath();
+    const QString programDir = QApplication::applicationDirPath();
+    const TProgramFolders folders =
+        ChooseProgramFolders(programDir, QDir::currentPath(), IsWritableFolder(programDir), SessionUserFolders());
+    environment.appDir = folders.settings + QLatin1Char('/');
+    environment.workDir = folders.localities;
     environment.zoneSource = &SystemZoneRecord;
     environment.today = &Dates::Today;
     environment.locale = QLocale();
