@@ -9,10 +9,21 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 namespace {
+
 // The single-instance lock of this user's logon.
 const QString lockName = QStringLiteral("PxzdjRmnwl68");
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const char *size : {"16x16", "32x32", "48x48", "256x256"})
+        icon.addFile(QStringLiteral(":/icons/%1/apps/orvik.png").arg(QLatin1String(size)));
+    return icon;
+}
+
 } // namespace
 
 int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &started)
@@ -23,6 +34,7 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
     if (!instance.tryLock())
         return 0;
     QApplication::setApplicationName(ProgramTitle);
+    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setApplicationDisplayName(ProgramTitle);
 
     TQtDialogs dialogs;
