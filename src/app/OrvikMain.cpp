@@ -2,16 +2,28 @@
 
 #include "app/Orvik.h"
 #include "platform/Clock.h"
+#include "platform/Folders.h"
 #include "widgets/QtDialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemZone.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 namespace {
+
 // The single-instance lock of this user's logon.
 const QString lockName = QStringLiteral("PxzdjRmnwl68");
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const char *size : {"16x16", "32x32", "48x48", "256x256"})
+        icon.addFile(QStringLiteral(":/icons/%1/apps/orvik.png").arg(QLatin1String(size)));
+    return icon;
+}
+
 } // namespace
 
 int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &started)
@@ -22,13 +34,17 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
     if (!instance.tryLock())
         return 0;
     QApplication::setApplicationName(ProgramTitle);
+    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setApplicationDisplayName(ProgramTitle);
 
     TQtDialogs dialogs;
     TOrvikEnvironment environment;
     environment.dialogs = &dialogs;
-    environment.appDir = QApplication::applicationDirPath() + QLatin1Char('/');
-    environment.workDir = QDir::currentPath();
+    const QString programDir = QApplication::applicationDirPath();
+    const TProgramFolders folders =
+        ChooseProgramFolders(programDir, QDir::currentPath(), IsWritableFolder(programDir), SessionUserFolders());
+    environment.appDir = folders.settings + QLatin1Char('/');
+    environment.workDir = folders.localities;
     environment.zoneSource = &SystemZoneRecord;
     environment.today = &Dates::Today;
     environment.locale = QLocale();

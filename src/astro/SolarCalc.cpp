@@ -29,10 +29,17 @@ std::optional<Real> ArcCos(Real x)
     return std::atan2(std::sqrt(rest), x);
 }
 
-// Longitude of the ascending node of the Moon's orbit, for the nutation terms.
+std::optional<Real> Opposite(std::optional<Real> angle)
+{
+    if (!angle)
+        return std::nullopt;
+    return -*angle;
+}
+
+// Longitude of the ascending node of the Moon's orbit, for the nutation terms; radians.
 Real MoonNode(Real t)
 {
-    return 125.04L - 1934.136L * t;
+    return DegToRad(125.04L - 1934.136L * t);
 }
 
 // The local moment a zone rule names in the given year; none when that year lacks the day.
@@ -152,69 +159,146 @@ Real OrbitEccentricity(Real t)
     return 0.016708634L - t * (0.000042037L + 0.0000001267L * t);
 }
 
-Real SunEquationOfCenter(Real t)
-{
-    const Real m = DegToRad(SunMeanAnomaly(t));
-    return std::sin(m) * (1.914602L - t * (0.004817L + 0.000014L * t))
-        + std::sin(2 * m) * (0.019993L - 0.000101L * t)
-        + std::sin(3 * m) * 0.000289L;
-}
-
-Real SunTrueLongitude(Real t)
-{
-    return SunMeanLongitude(t) + SunEquationOfCenter(t);
-}
-
-Real SunApparentLongitude(Real t)
-{
-    return SunTrueLongitude(t) - 0.00569L - 0.00478L * std::sin(DegToRad(MoonNode(t)));
-}
-
 Real MeanObliquity(Real t)
 {
     const Real seconds = 21.448L - t * (46.815L + t * (0.00059L - t * 0.001813L));
     return 23 + (26 + seconds / 60) / 60;
 }
 
+// The terms below are shared between routines and between moments, never rewritten:
+// each keeps the operations and their order of its formula, so every value keeps its
+// bits. (sin 2m from sin m and cos m, say, would not.)
+namespace {
+
+// The mean anomaly in radians with the two sines that both the equation of
+// centre and the equation of time take.
+struct Anomaly {
+    Real radians;
+    Real sine;
+    Real sineOfDouble;
+};
+
+Anomaly AnomalyOf(Real meanAnomaly)
+{
+    const Real m = DegToRad(meanAnomaly);
+    return {m, std::sin(m), std::sin(2 * m)};
+}
+
+Real EquationOfCenterOf(Real t, const Anomaly &m)
+{
+    return m.sine * (1.914602L - t * (0.004817L + 0.000014L * t))
+        + m.sineOfDouble * (0.019993L - 0.000101L * t)
+        + std::sin(3 * m.radians) * 0.000289L;
+}
+
+// Degrees, from the Moon's node in radians.
+Real CorrectedObliquityOf(Real t, Real node)
+{
+    return MeanObliquity(t) + 0.00256L * std::cos(node);
+}
+
+// Minutes of time; the obliquity in radians.
+Real EquationOfTimeOf(Real meanLongitude, Real e, const Anomaly &m, Real obliquity)
+{
+    const Real l0 = DegToRad(meanLongitude);
+    const Real y = Sqr(std::tan(obliquity / 2));
+    const Real radians = y * std::sin(2 * l0) - 2 * e * m.sine + 4 * e * y * m.sine * std::cos(2 * l0)
+        - 0.5L * y * y * std::sin(4 * l0) - 1.25L * e * e * m.sineOfDouble;
+    return 4 * RadToDeg(radians);
+}
+
+} // namespace
+
+SunPlace SunPlaceAt(Real t)
+{
+    SunPlace place;
+    place.meanLongitude = SunMeanLongitude(t);
+    place.meanAnomaly = SunMeanAnomaly(t);
+    place.eccentricity = OrbitEccentricity(t);
+    const Anomaly m = AnomalyOf(place.meanAnomaly);
+    place.equationOfCenter = EquationOfCenterOf(t, m);
+    place.trueLongitude = place.meanLongitude + place.equationOfCenter;
+    const Real node = MoonNode(t);
+    place.apparentLongitude = place.trueLongitude - 0.00569L - 0.00478L * std::sin(node);
+    place.correctedObliquity = CorrectedObliquityOf(t, node);
+    const Real obliquity = DegToRad(place.correctedObliquity);
+    place.declination = RadToDeg(ArcSin(std::sin(obliquity) * std::sin(DegToRad(place.apparentLongitude))));
+    place.equationOfTime = EquationOfTimeOf(place.meanLongitude, place.eccentricity, m, obliquity);
+    return place;
+}
+
+Real SunEquationOfCenter(Real t)
+{
+    return SunPlaceAt(t).equationOfCenter;
+}
+
+Real SunTrueLongitude(Real t)
+{
+    return SunPlaceAt(t).trueLongitude;
+}
+
+Real SunApparentLongitude(Real t)
+{
+    return SunPlaceAt(t).apparentLongitude;
+}
+
 Real CorrectedObliquity(Real t)
 {
-    return MeanObliquity(t) + 0.00256L * std::cos(DegToRad(MoonNode(t)));
+    return SunPlaceAt(t).correctedObliquity;
 }
 
 Real SunDeclination(Real t)
 {
-    const Real sine = std::sin(DegToRad(CorrectedObliquity(t))) * std::sin(DegToRad(SunApparentLongitude(t)));
-    return RadToDeg(ArcSin(sine));
+    return SunPlaceAt(t).declination;
 }
 
 Real EquationOfTime(Real t)
 {
-    const Real l0 = DegToRad(SunMeanLongitude(t));
-    const Real e = OrbitEccentricity(t);
-    const Real m = DegToRad(SunMeanAnomaly(t));
-    const Real y = Sqr(std::tan(DegToRad(CorrectedObliquity(t)) / 2));
-    const Real radians = y * std::sin(2 * l0) - 2 * e * std::sin(m) + 4 * e * y * std::sin(m) * std::cos(2 * l0)
-        - 0.5L * y * y * std::sin(4 * l0) - 1.25L * e * e * std::sin(2 * m);
-    return 4 * RadToDeg(radians);
+    // Solar noon asks for this alone, so the declination's terms are left out.
+    const Real obliquity = DegToRad(CorrectedObliquityOf(t, MoonNode(t)));
+    return EquationOfTimeOf(SunMeanLongitude(t), OrbitEccentricity(t), AnomalyOf(SunMeanAnomaly(t)), obliquity);
 }
 
-std::optional<Real> SunriseHourAngle(Real declination, Real latitude)
+namespace {
+
+// The latitude's part of the hour angle, the same in every pass of a day.
+struct LatitudeTerms {
+    Real cosine;
+    Real tangent;
+};
+
+LatitudeTerms LatitudeTermsOf(Real latitude)
 {
     const Real phi = DegToRad(latitude);
+    return {std::cos(phi), std::tan(phi)};
+}
+
+std::optional<Real> RiseAngle(Real declination, const LatitudeTerms &latitude)
+{
     const Real delta = DegToRad(declination);
-    const Real x = std::cos(DegToRad(RiseSetZenith)) / (std::cos(phi) * std::cos(delta)) - std::tan(phi) * std::tan(delta);
+    const Real x = std::cos(DegToRad(RiseSetZenith)) / (latitude.cosine * std::cos(delta))
+        - latitude.tangent * std::tan(delta);
     const auto angle = ArcCos(x);
     if (!angle)
         return std::nullopt;
     return RadToDeg(*angle);
 }
 
+std::optional<Real> SetAngle(Real declination, const LatitudeTerms &latitude)
+{
+    return Opposite(RiseAngle(declination, latitude));
+}
+
+} // namespace
+
+std::optional<Real> SunriseHourAngle(Real declination, Real latitude)
+{
+    return RiseAngle(declination, LatitudeTermsOf(latitude));
+}
+
 std::optional<Real> SunsetHourAngle(Real declination, Real latitude)
 {
-    const auto angle = SunriseHourAngle(declination, latitude);
-    if (!angle)
-        return std::nullopt;
-    return -*angle;
+    return SetAngle(declination, LatitudeTermsOf(latitude));
 }
 
 Real SolarNoonUTC(Real jd, Real longitude)
@@ -225,39 +309,63 @@ Real SolarNoonUTC(Real jd, Real longitude)
 
 namespace {
 
-using HourAngle = std::optional<Real> (*)(Real declination, Real latitude);
+using HourAngle = std::optional<Real> (*)(Real declination, const LatitudeTerms &latitude);
 
-// One pass: the event time from the Sun's place at the moment `minutes` after 0h UTC.
-std::optional<Real> EventPass(HourAngle hourAngle, Real jd, Real minutes, Real latitude, Real longitude)
+// The event time from the Sun's place and the event's hour angle there; none when either fails.
+std::optional<Real> EventTime(const SunPlace &place, std::optional<Real> angle, Real longitude)
 {
-    const Real t = JulianCentury(jd + minutes / 1440);
-    const Real equation = EquationOfTime(t);
-    const auto angle = hourAngle(SunDeclination(t), latitude);
     if (!angle)
         return std::nullopt;
-    const Real result = 720 + 4 * (longitude - *angle) - equation;
+    const Real result = 720 + 4 * (longitude - *angle) - place.equationOfTime;
     if (!std::isfinite(result))
         return std::nullopt;
     return result;
 }
 
-// Two passes from solar noon, the second at the moment the first one found.
+SunPlace PlaceAtMinutes(Real jd, Real minutes)
+{
+    return SunPlaceAt(JulianCentury(jd + minutes / 1440));
+}
+
+// One pass: the event time from the Sun's place at the moment the pass before found.
+std::optional<Real> EventPass(
+    HourAngle hourAngle, Real jd, std::optional<Real> minutes, const LatitudeTerms &latitude, Real longitude)
+{
+    if (!minutes)
+        return std::nullopt;
+    const SunPlace place = PlaceAtMinutes(jd, *minutes);
+    return EventTime(place, hourAngle(place.declination, latitude), longitude);
+}
+
+// Two passes from solar noon.
 std::optional<Real> EventUTC(HourAngle hourAngle, Real jd, Real latitude, Real longitude)
 {
-    const auto first = EventPass(hourAngle, jd, SolarNoonUTC(jd, longitude), latitude, longitude);
-    if (!first)
-        return std::nullopt;
-    return EventPass(hourAngle, jd, *first, latitude, longitude);
+    const LatitudeTerms terms = LatitudeTermsOf(latitude);
+    const auto first = EventPass(hourAngle, jd, SolarNoonUTC(jd, longitude), terms, longitude);
+    return EventPass(hourAngle, jd, first, terms, longitude);
 }
 
 } // namespace
 
 std::optional<Real> SunriseUTC(Real jd, Real latitude, Real longitude)
 {
-    return EventUTC(SunriseHourAngle, jd, latitude, longitude);
+    return EventUTC(RiseAngle, jd, latitude, longitude);
 }
 
 std::optional<Real> SunsetUTC(Real jd, Real latitude, Real longitude)
 {
-    return EventUTC(SunsetHourAngle, jd, latitude, longitude);
+    return EventUTC(SetAngle, jd, latitude, longitude);
+}
+
+SolarEvents SolarEventsUTC(Real jd, Real latitude, Real longitude)
+{
+    const LatitudeTerms terms = LatitudeTermsOf(latitude);
+    SolarEvents events;
+    events.noon = SolarNoonUTC(jd, longitude);
+    // Both first passes start from the Sun's place at noon; sunset's hour angle is sunrise's negated.
+    const SunPlace atNoon = PlaceAtMinutes(jd, events.noon);
+    const auto riseAngle = RiseAngle(atNoon.declination, terms);
+    events.sunrise = EventPass(RiseAngle, jd, EventTime(atNoon, riseAngle, longitude), terms, longitude);
+    events.sunset = EventPass(SetAngle, jd, EventTime(atNoon, Opposite(riseAngle), longitude), terms, longitude);
+    return events;
 }

@@ -26,6 +26,7 @@ TDateTime ZoneTransitionDay(int occurrence, int weekday, int month, int year);
 int SystemZoneBias(const TTimeZoneInformation &zone, TDateTime x);
 
 Real JulianCentury(Real jd);
+
 Real SunMeanLongitude(Real t);
 Real SunMeanAnomaly(Real t);
 Real OrbitEccentricity(Real t);
@@ -37,6 +38,22 @@ Real CorrectedObliquity(Real t);
 Real SunDeclination(Real t);
 Real EquationOfTime(Real t);
 
+// The terms above at one moment T, each computed once; the terms they share
+// (the anomaly's sines, the Moon's node, the obliquity) are taken once too.
+// Degrees unless named otherwise.
+struct SunPlace {
+    Real meanLongitude;      // in [0, 360)
+    Real meanAnomaly;        // not reduced
+    Real eccentricity;       // of the Earth's orbit, a pure number
+    Real equationOfCenter;
+    Real trueLongitude;
+    Real apparentLongitude;
+    Real correctedObliquity;
+    Real declination;
+    Real equationOfTime;     // minutes of time
+};
+SunPlace SunPlaceAt(Real t);
+
 // No value when the Sun does not reach the horizon that day (|x| > 1).
 std::optional<Real> SunriseHourAngle(Real declination, Real latitude);
 std::optional<Real> SunsetHourAngle(Real declination, Real latitude);
@@ -44,3 +61,14 @@ std::optional<Real> SunsetHourAngle(Real declination, Real latitude);
 Real SolarNoonUTC(Real jd, Real longitude);
 std::optional<Real> SunriseUTC(Real jd, Real latitude, Real longitude);
 std::optional<Real> SunsetUTC(Real jd, Real latitude, Real longitude);
+
+// The three events of one day, in minutes after 0h UTC; no sunrise or sunset
+// when the Sun does not reach the horizon.
+struct SolarEvents {
+    std::optional<Real> sunrise;
+    Real noon;
+    std::optional<Real> sunset;
+};
+// The same values as the three routines above, computed together: noon once,
+// and the first pass at the noon moment once for both sunrise and sunset.
+SolarEvents SolarEventsUTC(Real jd, Real latitude, Real longitude);

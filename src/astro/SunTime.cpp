@@ -193,14 +193,10 @@ void TSunTime::AngleChanged(TAngle &)
 
 void TSunTime::Calculate()
 {
-    const Real jd = JulianDay(m_eventDate);
-    const Real latitude = m_latitude.GetValue();
-    const Real longitude = m_longitude.GetValue();
-    const auto sunrise = SunriseUTC(jd, latitude, longitude);
-    m_sunriseTime = sunrise ? ToLocalTime(*sunrise) : 0;
-    const auto sunset = SunsetUTC(jd, latitude, longitude);
-    m_sunsetTime = sunset ? ToLocalTime(*sunset) : 0;
-    m_noonTime = ToLocalTime(SolarNoonUTC(jd, longitude));
+    const SolarEvents events = SolarEventsUTC(JulianDay(m_eventDate), m_latitude.GetValue(), m_longitude.GetValue());
+    m_sunriseTime = events.sunrise ? ToLocalTime(*events.sunrise) : 0;
+    m_sunsetTime = events.sunset ? ToLocalTime(*events.sunset) : 0;
+    m_noonTime = ToLocalTime(events.noon);
     m_eventsValid = true;
 }
 

@@ -50,7 +50,7 @@ protected:
         TOrvikEnvironment environment;
         environment.dialogs = &dialogs;
         environment.appDir = appDir.isEmpty() ? folder.path() + QLatin1Char('/') : appDir;
-        environment.workDir = folder.path();
+        environment.workDir = workDir.isEmpty() ? folder.path() : workDir;
         environment.zoneSource = [](int) { return CentralEurope(); };
         environment.today = [this] { return today; };
         environment.locale = locale;
@@ -74,7 +74,8 @@ protected:
     void trigger(const char *action) const { child<QAction>(action)->trigger(); }
 
     QTemporaryDir folder;
-    QString appDir; // empty: the temporary folder
+    QString appDir;  // empty: the temporary folder
+    QString workDir; // empty: the temporary folder
     FakeDialogs dialogs;
     TDateTime today = Dates::EncodeDate(2008, 2, 4);
     QLocale locale{QLocale::Slovak, QLocale::Slovakia};

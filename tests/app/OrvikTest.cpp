@@ -3,6 +3,8 @@
 #include "OrvikFixture.h"
 #include "support/ExpectBox.h"
 
+#include "platform/Folders.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QRadioButton>
@@ -290,6 +292,27 @@ TEST_F(ShellTest, HintsGoToStatusPanelOneOnly)
     EXPECT_TRUE(frm.statusBar()->currentMessage().isEmpty());
     for (const char *name : {"seSirkaST", "btnPridat", "Kalendar"})
         EXPECT_TRUE(child<QWidget>(name)->toolTip().isEmpty()) << name;
+}
+
+} // namespace
+
+namespace {
+
+// An installed program: its own folder cannot be written to, so the first
+// start keeps its files in the user's folders.
+TEST_F(ShellTest, FirstStartOfAnInstalledProgramUsesTheUsersFolders)
+{
+    const TProgramFolders folders = ChooseProgramFolders(path(QStringLiteral("usr/bin")), path(QStringLiteral("work")),
+                                                         false, {path(QStringLiteral("home/.local/share")),
+                                                                 path(QStringLiteral("home/.config"))});
+    appDir = folders.settings + QLatin1Char('/');
+    workDir = folders.localities;
+    TfrmOrvik &frm = open();
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("home/.local/share/orvik/lokality.xml"))));
+    EXPECT_TRUE(frm.close());
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("home/.config/orvik/orvik.ini"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("usr"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("work"))));
 }
 
 } // namespace
