@@ -66,7 +66,7 @@ void TfrmOrvik::Guard(const std::function<void()> &handler)
 void TfrmOrvik::ConnectHandlers()
 {
     m_named = std::make_unique<TNamedControls>(*this);
-    m_windows = std::make_unique<TAuxiliaryWindows>(TAuxiliaryEnvironment{&m_dialogs, m_env.workDir, m_env.desktop},
+    m_windows = std::make_unique<TAuxiliaryWindows>(TAuxiliaryEnvironment{&m_dialogs, m_env.dataDir, m_env.desktop},
                                                     *m_named, this);
     // Every handler runs guarded: a failure ends it in the general error box.
     auto handler = [this](void (TfrmOrvik::*method)()) { return Guarded(m_dialogs, this, [this, method] { (this->*method)(); }); };

@@ -33,6 +33,7 @@ struct TOrvikEnvironment {
     IDialogs *dialogs = nullptr;
     QString appDir;  // folder of the executable with a trailing separator: orvik.ini
     QString workDir; // the current folder: lokality.xml
+    QString dataDir; // the pictures (grafika/) and the help pages (help/)
     TZoneSource zoneSource;
     std::function<TDateTime()> today;
     QLocale locale; // dates, the date picker and the order of localities

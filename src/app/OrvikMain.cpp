@@ -45,6 +45,7 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
         ChooseProgramFolders(programDir, QDir::currentPath(), IsWritableFolder(programDir), SessionUserFolders());
     environment.appDir = folders.settings + QLatin1Char('/');
     environment.workDir = folders.localities;
+    environment.dataDir = folders.data;
     environment.zoneSource = &SystemZoneRecord;
     environment.today = &Dates::Today;
     environment.locale = QLocale();

@@ -14,7 +14,7 @@ TAuxiliaryWindows::TAuxiliaryWindows(TAuxiliaryEnvironment environment, const TN
     , m_owner(owner)
 {
     for (const TMap map : {TMap::World, TMap::Slovakia})
-        m_maps[int(map)] = std::make_unique<TMapOpener>(map, *m_env.dialogs, m_env.workDir, controls, owner);
+        m_maps[int(map)] = std::make_unique<TMapOpener>(map, *m_env.dialogs, m_env.dataDir, controls, owner);
 }
 
 TAuxiliaryWindows::~TAuxiliaryWindows() = default;
@@ -32,7 +32,7 @@ void TAuxiliaryWindows::ShowMoonPhase(TDateTime kalendarValue, const QString &ti
     TfrmFazeMesiaca frmFazeMesiaca(m_owner);
     frmFazeMesiaca.setWindowTitle(title);
     if (const auto picture = MoonPicture(MoonPhase(kalendarValue)))
-        frmFazeMesiaca.LoadPicture(m_env.workDir, *picture);
+        frmFazeMesiaca.LoadPicture(m_env.dataDir, *picture);
     placeInScreenCentre(&frmFazeMesiaca);
     m_env.desktop.runModal(frmFazeMesiaca);
 }
@@ -50,7 +50,7 @@ void TAuxiliaryWindows::CloseMaps()
 
 void TAuxiliaryWindows::OpenHelp(TUiLanguage language)
 {
-    m_env.desktop.openUrl(LocalHelpUrl(m_env.workDir, language));
+    m_env.desktop.openUrl(LocalHelpUrl(m_env.dataDir, language));
 }
 
 void TAuxiliaryWindows::OpenOnLineHelp(TUiLanguage language)

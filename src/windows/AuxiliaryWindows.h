@@ -17,7 +17,7 @@ class TNamedControls;
 // What the auxiliary windows take from the main window's surroundings.
 struct TAuxiliaryEnvironment {
     IDialogs *dialogs = nullptr;
-    QString workDir; // the pictures and the local help pages are found here
+    QString dataDir; // the pictures (grafika/) and the local help pages (help/)
     TDesktop desktop;
 };
 

@@ -23,11 +23,11 @@ TfrmFazeMesiaca::TfrmFazeMesiaca(QWidget *owner)
     Image1->setGeometry(rect());
 }
 
-void TfrmFazeMesiaca::LoadPicture(const QString &workDir, int picture)
+void TfrmFazeMesiaca::LoadPicture(const QString &dataDir, int picture)
 {
     const QString path = QStringLiteral("grafika/%1.gif").arg(picture, 2, 10, QLatin1Char('0'));
     QPixmap pixmap;
-    if (!pixmap.load(QDir(workDir).filePath(path)))
+    if (!pixmap.load(QDir(dataDir).filePath(path)))
         throw std::runtime_error(QStringLiteral("Cannot open file %1").arg(path).toStdString());
     Image1->setPixmap(pixmap);
 }

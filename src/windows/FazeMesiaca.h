@@ -11,9 +11,9 @@ class TfrmFazeMesiaca : public QDialog {
 public:
     explicit TfrmFazeMesiaca(QWidget *owner = nullptr);
 
-    // Shows picture grafika/NN.gif (1-29) of the working folder; throws
+    // Shows picture grafika/NN.gif (1-29) of the data folder; throws
     // std::runtime_error "Cannot open file grafika/NN.gif" when it cannot be read.
-    void LoadPicture(const QString &workDir, int picture);
+    void LoadPicture(const QString &dataDir, int picture);
 
 private:
     QLabel *Image1 = nullptr;

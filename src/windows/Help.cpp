@@ -19,9 +19,9 @@ QString helpPage(TUiLanguage language)
 
 } // namespace
 
-QUrl LocalHelpUrl(const QString &workDir, TUiLanguage language)
+QUrl LocalHelpUrl(const QString &dataDir, TUiLanguage language)
 {
-    return QUrl::fromLocalFile(QDir(workDir).absoluteFilePath(QStringLiteral("help/") + helpPage(language)));
+    return QUrl::fromLocalFile(QDir(dataDir).absoluteFilePath(QStringLiteral("help/") + helpPage(language)));
 }
 
 QUrl OnLineHelpUrl(TUiLanguage language)

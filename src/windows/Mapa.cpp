@@ -17,9 +17,9 @@
 namespace {
 
 template <class Window>
-TfrmMap *create(const QString &workDir, QWidget *owner)
+TfrmMap *create(const QString &dataDir, QWidget *owner)
 {
-    return new Window(workDir, owner);
+    return new Window(dataDir, owner);
 }
 
 const TMapInfo maps[] = {
@@ -36,7 +36,7 @@ const TMapInfo &MapInfo(TMap map)
     return maps[int(map)];
 }
 
-TfrmMap::TfrmMap(TMap map, const QString &workDir, QWidget *owner)
+TfrmMap::TfrmMap(TMap map, const QString &dataDir, QWidget *owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -48,7 +48,7 @@ TfrmMap::TfrmMap(TMap map, const QString &workDir, QWidget *owner)
     Image1->setGeometry(QRect(QPoint(0, 0), info.pictureSize));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPixmap picture;
-    m_loaded = picture.load(QDir(workDir).filePath(QLatin1String(info.picture)));
+    m_loaded = picture.load(QDir(dataDir).filePath(QLatin1String(info.picture)));
     Image1->setPixmap(picture);
 }
 
@@ -58,11 +58,11 @@ void TfrmMap::closeEvent(QCloseEvent *event)
     emit closed();
 }
 
-TMapOpener::TMapOpener(TMap map, IDialogs &dialogs, QString workDir, const TNamedControls &controls,
+TMapOpener::TMapOpener(TMap map, IDialogs &dialogs, QString dataDir, const TNamedControls &controls,
                        QWidget *owner)
     : m_map(MapInfo(map))
     , m_dialogs(dialogs)
-    , m_workDir(std::move(workDir))
+    , m_dataDir(std::move(dataDir))
     , m_owner(owner)
     , m_item(controls.get<QAction>(m_map.menuItem))
     , m_button(controls.get<QToolButton>(m_map.button))
@@ -74,7 +74,7 @@ void TMapOpener::Open(const TTextSlots &texts, TUiLanguage language)
     // One window of each map at a time, and none once its picture failed.
     if (!m_item->isEnabled())
         return;
-    std::unique_ptr<TfrmMap> window(m_map.create(m_workDir, m_owner));
+    std::unique_ptr<TfrmMap> window(m_map.create(m_dataDir, m_owner));
     if (!window->Loaded()) {
         const TBoxText &box = Boxes::MapFileMissing;
         m_dialogs.message(m_owner, IDialogs::Icon::Error, box.title.in(language),

@@ -18,12 +18,12 @@ enum class TMap { World, Slovakia };
 // What tells one map from the other.
 struct TMapInfo {
     const char *instance; // the window's object name
-    const char *picture;  // relative to the working folder
+    const char *picture;  // relative to the data folder
     QSize pictureSize;    // the picture box, the whole inside of the window
     QString TTextSlots::*title;
     const char *menuItem; // the main window's menu item and tool button that open it
     const char *button;
-    TfrmMap *(*create)(const QString &workDir, QWidget *owner);
+    TfrmMap *(*create)(const QString &dataDir, QWidget *owner);
 };
 
 const TMapInfo &MapInfo(TMap map);
@@ -35,7 +35,7 @@ class TfrmMap : public QWidget {
 
 public:
     // Loads the picture at once; a window whose picture failed is not shown.
-    TfrmMap(TMap map, const QString &workDir, QWidget *owner);
+    TfrmMap(TMap map, const QString &dataDir, QWidget *owner);
 
     bool Loaded() const { return m_loaded; }
 
@@ -54,14 +54,14 @@ class TfrmSvet final : public TfrmMap {
     Q_OBJECT
 
 public:
-    TfrmSvet(const QString &workDir, QWidget *owner) : TfrmMap(TMap::World, workDir, owner) {}
+    TfrmSvet(const QString &dataDir, QWidget *owner) : TfrmMap(TMap::World, dataDir, owner) {}
 };
 
 class TfrmSlovakia final : public TfrmMap {
     Q_OBJECT
 
 public:
-    TfrmSlovakia(const QString &workDir, QWidget *owner) : TfrmMap(TMap::Slovakia, workDir, owner) {}
+    TfrmSlovakia(const QString &dataDir, QWidget *owner) : TfrmMap(TMap::Slovakia, dataDir, owner) {}
 };
 
 // Opens one map at a time and keeps the main window's menu item and tool
@@ -71,7 +71,7 @@ class TMapOpener : public QObject {
     Q_OBJECT
 
 public:
-    TMapOpener(TMap map, IDialogs &dialogs, QString workDir, const TNamedControls &controls, QWidget *owner);
+    TMapOpener(TMap map, IDialogs &dialogs, QString dataDir, const TNamedControls &controls, QWidget *owner);
 
     // The title from the texts in force; a failure is told in the language.
     void Open(const TTextSlots &texts, TUiLanguage language);
@@ -82,7 +82,7 @@ private:
 
     const TMapInfo &m_map;
     IDialogs &m_dialogs;
-    QString m_workDir;
+    QString m_dataDir;
     QWidget *m_owner;
     QAction *m_item;
     QToolButton *m_button;

@@ -51,6 +51,7 @@ protected:
         environment.dialogs = &dialogs;
         environment.appDir = appDir.isEmpty() ? folder.path() + QLatin1Char('/') : appDir;
         environment.workDir = workDir.isEmpty() ? folder.path() : workDir;
+        environment.dataDir = dataDir.isEmpty() ? folder.path() : dataDir;
         environment.zoneSource = [](int) { return CentralEurope(); };
         environment.today = [this] { return today; };
         environment.locale = locale;
@@ -76,6 +77,7 @@ protected:
     QTemporaryDir folder;
     QString appDir;  // empty: the temporary folder
     QString workDir; // empty: the temporary folder
+    QString dataDir; // empty: the temporary folder
     FakeDialogs dialogs;
     TDateTime today = Dates::EncodeDate(2008, 2, 4);
     QLocale locale{QLocale::Slovak, QLocale::Slovakia};

@@ -377,6 +377,21 @@ TEST_F(WindowsFixture, F1DoesNothingWhileAModalWindowIsOpen)
     EXPECT_TRUE(openedUrls.empty());
 }
 
+TEST_F(WindowsFixture, PicturesAndHelpPagesComeFromTheDataFolder)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(CopyPictures(data.path()));
+    dataDir = data.path();
+    openIn("mnuAnglicky");
+    trigger("mnuSlovensko");
+    EXPECT_NE(shownWindow("frmSlovakia"), nullptr);
+    trigger("mnuFazaMesiaca");
+    trigger("mnuPomoc");
+    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_EQ(openedUrls.size(), 1u);
+    EXPECT_EQ(openedUrls[0], QUrl::fromLocalFile(data.filePath(QStringLiteral("help/orvik_en.htm"))));
+}
+
 // ---------------------------------------------------------------- About
 
 class AboutTitle : public WindowsFixture, public testing::WithParamInterface<LanguageText> {};
