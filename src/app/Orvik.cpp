@@ -7,6 +7,9 @@
 #include "localities/XmlDocument.h"
 #include "platform/Guard.h"
 #include "results/DateText.h"
+#include "results/ResultLines.h"
+#include "table/TableWriter.h"
+#include "texts/Author.h"
 #include "widgets/NamedControls.h"
 
 #include <QCloseEvent>
@@ -72,13 +75,17 @@ void TfrmOrvik::Guard(const std::function<void()> &handler)
 void TfrmOrvik::ConnectHandlers()
 {
     m_named = std::make_unique<TNamedControls>(*this);
+    m_tableWriter = std::make_unique<TTableWriter>(TTableHost{
+        this, &m_dialogs, [this] { return CheckedLanguage(); }, {ProgramTitle, AuthorName, AuthorWebAddress},
+        [this] { return TableNotSaved(); }, [this](bool value) { SetTableNotSaved(value); }});
     // Every handler runs guarded: a failure ends it in the general error box.
     auto handler = [this](void (TfrmOrvik::*method)()) { return Guarded(m_dialogs, this, [this, method] { (this->*method)(); }); };
     const std::pair<const char *, void (TfrmOrvik::*)()> commands[] = {
         {"mnuKoniec", &TfrmOrvik::mnuKoniecClick},     {"mnuSlovensky", &TfrmOrvik::mnuSlovenskyClick},
         {"mnuAnglicky", &TfrmOrvik::mnuAnglickyClick}, {"mnuMadarsky", &TfrmOrvik::mnuMadarskyClick},
         {"mnuVlastne", &TfrmOrvik::mnuVlastneClick},   {"mnuDatabaza", &TfrmOrvik::mnuDatabazaClick},
-        {"mnuPridat", &TfrmOrvik::mnuPridatClick},     {"mnuZmazat", &TfrmOrvik::mnuZmazatClick}};
+        {"mnuPridat", &TfrmOrvik::mnuPridatClick},     {"mnuZmazat", &TfrmOrvik::mnuZmazatClick},
+        {"mnuTabulka", &TfrmOrvik::mnuTabulkaClick},   {"mnuTabulkaMes", &TfrmOrvik::mnuTabulkaMesClick}};
     for (const auto &[name, method] : commands)
         connect(m_named->get<QAction>(name), &QAction::triggered, this, handler(method));
     // A tool button shares the handler of the menu item of the same role.
@@ -563,4 +570,15 @@ void TfrmOrvik::mnuZmazatClick()
     }
     VyberLOK();
     WriteLocalities();
+}
+
+// ---------------------------------------------------------------- results table
+
+void TfrmOrvik::mnuTabulkaClick() { m_tableWriter->WriteDay(ResultRequest(), m_sunTime); }
+void TfrmOrvik::mnuTabulkaMesClick() { m_tableWriter->WriteMonth(ResultRequest(), m_sunTime); }
+
+// The picked place and day in the time basis, words and locale of the moment.
+TResultRequest TfrmOrvik::ResultRequest() const
+{
+    return {grpLokality->Name(), KalendarValue(), FindTimeBasis(m_timeFormat), m_texts, m_env.locale};
 }

@@ -16,6 +16,7 @@
 class TLocalityGrid;
 class TLocationGroup;
 class TNamedControls;
+class TTableWriter;
 class TXmlDocument;
 class QAction;
 class QDateEdit;
@@ -25,6 +26,7 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 struct TBoxText;
+struct TResultRequest;
 
 // What the main window takes from outside; tests pass their own.
 struct TOrvikEnvironment {
@@ -84,6 +86,8 @@ public:
     void KalendarChange();
     void SortLocalities();
     void FillGridHeader();
+    void mnuTabulkaClick();
+    void mnuTabulkaMesClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -132,6 +136,8 @@ private:
     void SetRecords(const QVector<TLocality> &records);
     void WriteLocalities();
 
+    TResultRequest ResultRequest() const;
+
     TOrvikEnvironment m_env;
     IDialogs &m_dialogs;
     TSunTime m_sunTime;
@@ -139,6 +145,7 @@ private:
     TTextSlots m_texts;
     TQtTranslation m_qtTranslation;
     std::unique_ptr<TNamedControls> m_named; // the controls and menu items the texts go to
+    std::unique_ptr<TTableWriter> m_tableWriter;
 
     int m_uiLanguage = ulSlovak;
     int m_timeFormat = tfCet;
