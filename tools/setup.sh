@@ -12,6 +12,7 @@ packages=(
   libxml2-dev tzdata fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  poppler-utils
 )
 
 missing=()

@@ -39,6 +39,8 @@ struct TPrintRect {
     int top = 0;
     int right = 0;
     int bottom = 0;
+
+    friend bool operator==(const TPrintRect &, const TPrintRect &) = default;
 };
 
 // Areas in drawing coordinates, which start at the printable area's top-left corner.

@@ -22,8 +22,8 @@ QStringEncoder Encoder()
 bool Holds(const QString &character)
 {
     QStringEncoder encoder = Encoder();
-    (void)encoder.encode(character);
-    return !encoder.hasError();
+    const QByteArray encoded = encoder.encode(character); // encodes only when taken
+    return !encoder.hasError() && !encoded.isEmpty();
 }
 
 } // namespace
@@ -50,7 +50,8 @@ TTableBytes EncodeTableText(const QString &text)
         }
         kept += *fits ? character : replacement;
     }
-    return {Encoder().encode(kept), lost};
+    const QByteArray keptBytes = Encoder().encode(kept);
+    return {keptBytes, lost};
 }
 
 QString LostCharactersText(const QString &lost)
