@@ -20,13 +20,16 @@ struct TPrintJob {
     const THeaderFooterProc &footer;
 };
 
-void CallBack(const THeaderFooterProc &proc, QPainter &canvas, const QFont &font, int pageNumber, TPrintRect area,
+// Qt draws text with the pen, so the lines get back the pen they started
+// with as well as their font, whatever a callback set for its small print.
+void CallBack(const THeaderFooterProc &proc, QPainter &canvas, int pageNumber, TPrintRect area,
               bool &continuePrinting)
 {
     if (!proc)
         return;
+    canvas.save();
     proc(canvas, pageNumber, area, continuePrinting);
-    canvas.setFont(font);
+    canvas.restore();
 }
 
 void DrawLines(QPainter &canvas, const TPrintJob &job, const TPageGeometry &geometry, TPageLines page)
@@ -56,11 +59,11 @@ int DrawPages(QPagedPaintDevice &device, const TPrintJob &job)
                 throw TPrintError("PrintString: the printer could not start a new page.");
             ++pageNumber;
         }
-        CallBack(job.header, canvas, job.font, pageNumber, geometry.header, continuePrinting);
+        CallBack(job.header, canvas, pageNumber, geometry.header, continuePrinting);
         if (!continuePrinting)
             break;
         DrawLines(canvas, job, geometry, pages[i]);
-        CallBack(job.footer, canvas, job.font, pageNumber, geometry.footer, continuePrinting);
+        CallBack(job.footer, canvas, pageNumber, geometry.footer, continuePrinting);
     }
     if (!canvas.end())
         throw TPrintError("PrintString: the print job could not be ended.");

@@ -12,17 +12,29 @@
 
 namespace {
 
-struct Place {
-    const char *name;
-    std::uint16_t latitude[3];
-    TLatitudeDir north;
-    std::uint16_t longitude[3];
-    TLongitudeDir east;
+// Degrees, minutes, seconds; negative: south or east.
+struct Angle {
+    std::uint16_t degrees, minutes, seconds;
+    bool negative;
 };
 
-const Place bratislava{"SK - Bratislava", {48, 9, 0}, dNorth, {17, 7, 1}, dEast};
-const Place tromso{"Tromsø", {69, 39, 0}, dNorth, {18, 57, 0}, dEast};
-const Place longyearbyen{"Longyearbyen", {78, 13, 0}, dNorth, {15, 39, 0}, dEast};
+struct Place {
+    const char *name;
+    Angle latitude;
+    Angle longitude;
+};
+
+const Place bratislava{"SK - Bratislava", {48, 9, 0, false}, {17, 7, 1, true}};
+const Place tromso{"Tromsø", {69, 39, 0, false}, {18, 57, 0, true}};
+const Place longyearbyen{"Longyearbyen", {78, 13, 0, false}, {15, 39, 0, true}};
+
+void Set(TAngle &angle, Angle value)
+{
+    angle.SetDegrees(value.degrees);
+    angle.SetMinutes(value.minutes);
+    angle.SetSeconds(value.seconds);
+    angle.SetNegative(value.negative);
+}
 
 // A component at the place, one hour east of UTC, on no day in particular.
 std::unique_ptr<TSunTime> SunAt(const Place &place)
@@ -30,18 +42,8 @@ std::unique_ptr<TSunTime> SunAt(const Place &place)
     auto sun = std::make_unique<TSunTime>(nullptr, Dates::EncodeDate(2000, 1, 1));
     sun->SetUseSysTimeZone(false);
     sun->SetTimeZone(1);
-    TAngle latitude;
-    latitude.SetDegrees(place.latitude[0]);
-    latitude.SetMinutes(place.latitude[1]);
-    latitude.SetSeconds(place.latitude[2]);
-    latitude.SetNegative(place.north == dSouth);
-    sun->SetLatitude(latitude);
-    TAngle longitude;
-    longitude.SetDegrees(place.longitude[0]);
-    longitude.SetMinutes(place.longitude[1]);
-    longitude.SetSeconds(place.longitude[2]);
-    longitude.SetNegative(place.east == dEast);
-    sun->SetLongitude(longitude);
+    Set(sun->Latitude(), place.latitude);
+    Set(sun->Longitude(), place.longitude);
     return sun;
 }
 

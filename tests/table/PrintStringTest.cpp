@@ -98,6 +98,38 @@ TEST_F(PrintStringTest, ThirteenLinesFillThreePagesOfSix)
     }
 }
 
+// What a callback sets for its small print stays with it: the lines keep
+// their font and their black.
+TEST_F(PrintStringTest, TheLinesKeepTheirLookWhateverTheCallbacksSet)
+{
+    header = [](QPainter &canvas, int, TPrintRect area, bool &) {
+        canvas.setPen(QPen(Qt::red, 40));
+        canvas.setFont(QFont(QStringLiteral("DejaVu Sans"), 30, QFont::Bold));
+        canvas.drawLine(area.left, area.bottom - 100, area.right, area.bottom - 100);
+    };
+    footer = nullptr;
+    ASSERT_EQ(Print({QString(40, u'M')}), 1);
+
+    const QImage page = PdfFirstPage(pdf);
+    ASSERT_FALSE(page.isNull());
+    // At 100 dpi the text area starts 80 pixels down and in; its first line is about 16 high.
+    int red = 0;
+    int dark = 0;
+    for (int y = 80; y < 100; ++y) {
+        for (int x = 80; x < 500; ++x) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 100;
+            dark += c.red() < 100 && c.green() < 100 && c.blue() < 100;
+        }
+    }
+    EXPECT_EQ(red, 0) << "the lines took the header's pen";
+    EXPECT_GT(dark, 500);
+    EXPECT_EQ(TextLines(PdfPages(pdf).value(0)), QStringList{QString(40, u'M')});
+    // The rule lies 100 pixels of 1200 dpi above the text area: at 100 dpi about 72 down.
+    const QColor rule = page.pixelColor(300, 72);
+    EXPECT_TRUE(rule.red() > 150 && rule.green() < 100) << "the header's rule is missing";
+}
+
 TEST_F(PrintStringTest, WithoutHeaderAndFooterPagesCarryOnlyTheLines)
 {
     header = nullptr;

@@ -2,6 +2,7 @@
 
 #include "table/PageLayout.h"
 
+#include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -21,6 +22,18 @@ inline QStringList PdfPages(const QString &path)
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+// The first page of a PDF file as poppler's pdftoppm draws it, at 100 dpi.
+inline QImage PdfFirstPage(const QString &path)
+{
+    const QString prefix = path + QStringLiteral(".page");
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile"), path, prefix});
+    EXPECT_TRUE(pdftoppm.waitForFinished(60'000)) << "pdftoppm did not finish";
+    EXPECT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
+    return QImage(prefix + QStringLiteral(".png"));
 }
 
 // The lines of a page's text that are not blank, blanks at their ends taken off.
