@@ -12,7 +12,7 @@ packages=(
   libxml2-dev tzdata fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  dpkg-dev file lintian desktop-file-utils appstream
+  dpkg-dev file lintian desktop-file-utils appstream poppler-utils
 )
 
 missing=()

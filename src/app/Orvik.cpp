@@ -7,6 +7,9 @@
 #include "localities/XmlDocument.h"
 #include "platform/Guard.h"
 #include "results/DateText.h"
+#include "results/ResultLines.h"
+#include "table/TableWriter.h"
+#include "texts/Author.h"
 #include "widgets/Look.h"
 #include "widgets/NamedControls.h"
 #include "windows/AuxiliaryWindows.h"
@@ -68,6 +71,9 @@ void TfrmOrvik::ConnectHandlers()
     m_named = std::make_unique<TNamedControls>(*this);
     m_windows = std::make_unique<TAuxiliaryWindows>(TAuxiliaryEnvironment{&m_dialogs, m_env.dataDir, m_env.desktop},
                                                     *m_named, this);
+    m_tableWriter = std::make_unique<TTableWriter>(TTableHost{
+        this, &m_dialogs, [this] { return CheckedLanguage(); }, {ProgramTitle, AuthorName, AuthorWebAddress},
+        [this] { return TableNotSaved(); }, [this](bool value) { SetTableNotSaved(value); }});
     // Every handler runs guarded: a failure ends it in the general error box.
     auto handler = [this](void (TfrmOrvik::*method)()) { return Guarded(m_dialogs, this, [this, method] { (this->*method)(); }); };
     const std::pair<const char *, void (TfrmOrvik::*)()> commands[] = {
@@ -78,7 +84,8 @@ void TfrmOrvik::ConnectHandlers()
         {"mnuVelkaNoc", &TfrmOrvik::mnuVelkaNocClick}, {"mnuFazaMesiaca", &TfrmOrvik::mnuFazaMesiacaClick},
         {"mnuSvet", &TfrmOrvik::mnuSvetClick},         {"mnuSlovensko", &TfrmOrvik::mnuSlovenskoClick},
         {"mnuPomoc", &TfrmOrvik::mnuPomocClick},       {"mnuOnLine", &TfrmOrvik::mnuOnLineClick},
-        {"mnuOPrograme", &TfrmOrvik::mnuOProgrameClick}};
+        {"mnuOPrograme", &TfrmOrvik::mnuOProgrameClick}, {"mnuTabulka", &TfrmOrvik::mnuTabulkaClick},
+        {"mnuTabulkaMes", &TfrmOrvik::mnuTabulkaMesClick}};
     for (const auto &[name, method] : commands)
         connect(m_named->get<QAction>(name), &QAction::triggered, this, handler(method));
     // A tool button shares the handler of the menu item of the same role.
@@ -151,7 +158,8 @@ void TfrmOrvik::closeEvent(QCloseEvent *event)
 
 bool TfrmOrvik::FormClose()
 {
-    if (TableNotSaved()) {
+    // Text typed into a table after its save would be lost as surely as unsaved results.
+    if (TableNotSaved() || m_tableWriter->AnyTableModified()) {
         ShowBox(Boxes::TableNotSaved, IDialogs::Icon::Warning);
         return false;
     }
@@ -576,3 +584,14 @@ void TfrmOrvik::mnuSlovenskoClick() { m_windows->OpenMap(TMap::Slovakia, m_texts
 void TfrmOrvik::mnuPomocClick() { m_windows->OpenHelp(CheckedLanguage()); }
 void TfrmOrvik::mnuOnLineClick() { m_windows->OpenOnLineHelp(CheckedLanguage()); }
 void TfrmOrvik::mnuOProgrameClick() { m_windows->ShowAbout(m_texts.txtTitleAbout, CheckedLanguage()); }
+
+// ---------------------------------------------------------------- results table
+
+void TfrmOrvik::mnuTabulkaClick() { m_tableWriter->WriteDay(ResultRequest(), m_sunTime); }
+void TfrmOrvik::mnuTabulkaMesClick() { m_tableWriter->WriteMonth(ResultRequest(), m_sunTime); }
+
+// The picked place and day in the time basis, words and locale of the moment.
+TResultRequest TfrmOrvik::ResultRequest() const
+{
+    return {grpLokality->Name(), KalendarValue(), FindTimeBasis(m_timeFormat), m_texts, m_env.locale};
+}

@@ -18,6 +18,7 @@ class TAuxiliaryWindows;
 class TLocalityGrid;
 class TLocationGroup;
 class TNamedControls;
+class TTableWriter;
 class TXmlDocument;
 class QAction;
 class QDateEdit;
@@ -27,6 +28,7 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 struct TBoxText;
+struct TResultRequest;
 
 // What the main window takes from outside; tests pass their own.
 struct TOrvikEnvironment {
@@ -88,6 +90,8 @@ public:
     void KalendarChange();
     void SortLocalities();
     void FillGridHeader();
+    void mnuTabulkaClick();
+    void mnuTabulkaMesClick();
 
     // Easter, the Moon's phase, the maps, help and About.
     void mnuVelkaNocClick();
@@ -145,6 +149,8 @@ private:
     void SetRecords(const QVector<TLocality> &records);
     void WriteLocalities();
 
+    TResultRequest ResultRequest() const;
+
     TOrvikEnvironment m_env;
     IDialogs &m_dialogs;
     TSunTime m_sunTime;
@@ -153,6 +159,7 @@ private:
     TQtTranslation m_qtTranslation;
     std::unique_ptr<TNamedControls> m_named; // the controls and menu items the texts go to
     std::unique_ptr<TAuxiliaryWindows> m_windows;
+    std::unique_ptr<TTableWriter> m_tableWriter;
 
     int m_uiLanguage = ulSlovak;
     int m_timeFormat = tfCet;

@@ -3,6 +3,7 @@
 #include "OrvikFixture.h"
 #include "support/ExpectBox.h"
 #include "support/ProgramData.h"
+#include "table/Tabulka.h"
 #include "texts/Author.h"
 #include "windows/Mapa.h"
 
@@ -362,6 +363,19 @@ TEST_F(MapWindows, F1OpensTheHelpFromTheMainWindowAMapAndAnyOtherWindowOfTheProg
     ASSERT_EQ(openedUrls.size(), 3u);
     for (const QUrl &url : openedUrls)
         EXPECT_EQ(url, localHelp("orvik_en.htm"));
+}
+
+TEST_F(MapWindows, F1OpensTheHelpFromTheResultsTable)
+{
+    openIn("mnuAnglicky");
+    window->show();
+    trigger("mnuTabulka");
+    auto *table = window->findChild<TfrmTabulka *>();
+    ASSERT_NE(table, nullptr);
+    activate(table);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : table, Qt::Key_F1);
+    ASSERT_EQ(openedUrls.size(), 1u);
+    EXPECT_EQ(openedUrls[0], localHelp("orvik_en.htm"));
 }
 
 TEST_F(WindowsFixture, F1DoesNothingWhileAModalWindowIsOpen)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Answers the program's dialogs without showing them, and remembers each call.
@@ -35,6 +36,7 @@ public:
 
     int printerRequests = 0;
     bool printerChosen = true;
+    std::function<void(QPrinter &)> setUpPrinter; // what the user sets in the dialog
 
     Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
                    Buttons buttons = Buttons::Ok, Answer defaultButton = Answer::Ok) override
@@ -55,9 +57,11 @@ public:
         return savePath;
     }
 
-    bool choosePrinter(QWidget *, QPrinter &) override
+    bool choosePrinter(QWidget *, QPrinter &printer) override
     {
         ++printerRequests;
+        if (printerChosen && setUpPrinter)
+            setUpPrinter(printer);
         return printerChosen;
     }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "table/Tabulka.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class TSunTime;
+struct TResultRequest;
+
+// What the table windows take from the main window.
+struct TTableHost {
+    QWidget *owner = nullptr; // owns the windows, which open below it
+    IDialogs *dialogs = nullptr;
+    std::function<TUiLanguage()> language; // checked in the main window at the moment
+    TPrintHeaderTexts header;
+    // The main window's flag: the table it writes into holds unsaved lines.
+    std::function<bool()> tableNotSaved;
+    std::function<void(bool)> setTableNotSaved;
+};
+
+// Writes result lines into the table window created last, and opens a new
+// one when that table was saved or closed.
+class TTableWriter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TTableWriter(TTableHost host);
+
+    void WriteDay(const TResultRequest &request, TSunTime &sunTime);
+    void WriteMonth(const TResultRequest &request, TSunTime &sunTime);
+
+    // The window ready for writing, shown in front and titled; the flag set.
+    void OpenTableWindow(const QString &title);
+    void AppendToTable(const QString &text);
+
+    TfrmTabulka *frmTabulka() const { return m_frmTabulka; }
+
+    // Whether any open table window holds text changed since it was saved:
+    // typed into after a save, for one.
+    bool AnyTableModified() const;
+
+private:
+    void CreateTableWindow();
+    void TableDone(const TfrmTabulka *window);
+
+    TTableHost m_host;
+    QPointer<TfrmTabulka> m_frmTabulka;
+};
