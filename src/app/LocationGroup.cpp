@@ -1,7 +1,7 @@
 #include "app/LocationGroup.h"
 
-#include "astro/SunTime.h"
 #include "platform/Guard.h"
+#include "results/Place.h"
 #include "widgets/Look.h"
 #include "widgets/SpinEdit.h"
 
@@ -30,8 +30,7 @@ const TSpinRow spinRows[] = {
 
 // Latitude above longitude. A record's hemisphere letter selects `exactItem`
 // only when it is exactly that item's letter; any other text selects the
-// other item. The second item of both lists is the negative direction of the
-// component's angle (south, east).
+// other item.
 struct TAngleRow {
     const char *title;
     const char *marks;
@@ -40,14 +39,11 @@ struct TAngleRow {
     const char *list;
     const char *letters[2];
     int exactItem;
-    TAngle &(*angle)(TSunTime &sunTime);
 };
 
 const TAngleRow angleRows[] = {
-    {"Label5", "lblDlzka", "lblPolohaS", lfZS1, "PolohaS", {"N", "S"}, 0,
-     [](TSunTime &sunTime) -> TAngle & { return sunTime.Latitude(); }},
-    {"Label4", "lblSirka", "lblPolohaD", lfZD1, "PolohaD", {"W", "E"}, 1,
-     [](TSunTime &sunTime) -> TAngle & { return sunTime.Longitude(); }},
+    {"Label5", "lblDlzka", "lblPolohaS", lfZS1, "PolohaS", {"N", "S"}, 0},
+    {"Label4", "lblSirka", "lblPolohaD", lfZD1, "PolohaD", {"W", "E"}, 1},
 };
 
 constexpr int hemisphereOffset = 3; // from the degrees field
@@ -73,13 +69,6 @@ void showHemisphere(QComboBox *list, const TAngleRow &angle, const QString &lett
 {
     const bool exact = letter == QLatin1String(angle.letters[angle.exactItem]);
     list->setCurrentIndex(exact ? angle.exactItem : 1 - angle.exactItem);
-}
-
-// The component's angle parts are 16-bit; a typed number outside the field's
-// range reaches it only until the field is left, so negatives count as 0.
-std::uint16_t angleWord(int value)
-{
-    return std::uint16_t(std::clamp(value, 0, 0xFFFF));
 }
 
 } // namespace
@@ -153,18 +142,12 @@ TLocality TLocationGroup::Locality() const
 
 void TLocationGroup::ApplyTo(TSunTime &sunTime) const
 {
-    for (const TAngleRow &row : angleRows) {
-        TAngle &angle = row.angle(sunTime);
-        angle.SetDegrees(angleWord(m_spins[row.degrees]->value()));
-        angle.SetMinutes(angleWord(m_spins[row.degrees + 1]->value()));
-        angle.SetSeconds(angleWord(m_spins[row.degrees + 2]->value()));
-        angle.SetNegative(m_hemispheres[row.degrees + hemisphereOffset]->currentIndex() == 1);
-    }
+    ApplyLocality(Locality(), sunTime);
 }
 
 long double TLocationGroup::ClockOffsetHours() const
 {
-    return m_spins[lfHod]->value() + m_spins[lfMin]->value() / 60.0L;
+    return ::ClockOffsetHours(Locality());
 }
 
 QWidget *TLocationGroup::FirstFailingInput() const

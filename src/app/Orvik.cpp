@@ -3,6 +3,7 @@
 #include "app/LocalityGrid.h"
 #include "app/LocationGroup.h"
 #include "app/Settings.h"
+#include "astro/MoonPhase.h"
 #include "localities/LocalityFile.h"
 #include "localities/XmlDocument.h"
 #include "platform/Guard.h"
@@ -26,14 +27,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-
-namespace {
-
-// The picker's value keeps this time of day whatever date is picked.
-constexpr TDateTime kalendarInitialValue = 38353.9025870255;
-constexpr TDateTime kalendarTimeOfDay = kalendarInitialValue - 38353.0;
-
-} // namespace
 
 TfrmOrvik::TfrmOrvik(TOrvikEnvironment environment, QWidget *parent)
     : QMainWindow(parent)
@@ -329,7 +322,7 @@ QString TfrmOrvik::WeekdayName(int weekday) const
 TDateTime TfrmOrvik::KalendarValue() const
 {
     // Before 30 December 1899 the time of day counts away from zero.
-    return Dates::AddToDay(FromQDate(Kalendar->date()), kalendarTimeOfDay);
+    return Dates::AddToDay(FromQDate(Kalendar->date()), KalendarTimeOfDay);
 }
 
 void TfrmOrvik::SetKalendarDate(TDateTime day)

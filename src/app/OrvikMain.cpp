@@ -43,6 +43,7 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
     const QString programDir = QApplication::applicationDirPath();
     const TProgramFolders folders =
         ChooseProgramFolders(programDir, QDir::currentPath(), IsWritableFolder(programDir), SessionUserFolders());
+    MakeProgramFolders(folders);
     environment.appDir = folders.settings + QLatin1Char('/');
     environment.workDir = folders.localities;
     environment.dataDir = folders.data;

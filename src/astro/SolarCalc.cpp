@@ -369,3 +369,10 @@ SolarEvents SolarEventsUTC(Real jd, Real latitude, Real longitude)
     events.sunset = EventPass(SetAngle, jd, EventTime(atNoon, Opposite(riseAngle), longitude), terms, longitude);
     return events;
 }
+
+bool SunUpAtNoon(Real jd, Real latitude, Real longitude)
+{
+    const Real t = JulianCentury(jd + SolarNoonUTC(jd, longitude) / 1440);
+    // The Sun's zenith distance at its highest is the gap between latitude and declination.
+    return std::fabs(latitude - SunDeclination(t)) < RiseSetZenith;
+}

@@ -72,3 +72,8 @@ struct SolarEvents {
 // The same values as the three routines above, computed together: noon once,
 // and the first pass at the noon moment once for both sunrise and sunset.
 SolarEvents SolarEventsUTC(Real jd, Real latitude, Real longitude);
+
+// Whether the Sun's centre stands above the rise-and-set horizon at solar
+// noon: on a day without sunrise and sunset, a polar day rather than a polar
+// night.
+bool SunUpAtNoon(Real jd, Real latitude, Real longitude);

@@ -200,6 +200,11 @@ void TSunTime::Calculate()
     m_eventsValid = true;
 }
 
+bool TSunTime::SunUpAtNoon() const
+{
+    return ::SunUpAtNoon(JulianDay(m_eventDate), m_latitude.GetValue(), m_longitude.GetValue());
+}
+
 TDateTime TSunTime::ToLocalTime(Real minutes) const
 {
     return Dates::AddToDay(m_eventDate, (minutes / 60 + m_timeZone) / 24);

@@ -93,6 +93,10 @@ public:
 
     bool EventsValid() const { return m_eventsValid; }
 
+    // Whether the Sun stands above the horizon at solar noon of the day: tells
+    // a polar day from a polar night where sunrise and sunset do not occur.
+    bool SunUpAtNoon() const;
+
 private:
     void AngleChanged(TAngle &sender);
     void Calculate();

@@ -16,7 +16,7 @@ bool Taken(const QString &path)
 
 } // namespace
 
-LoadResult LoadLocalityFile(const QString &path)
+LoadResult ReadLocalityFile(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return {LoadOutcome::Missing, {}, {}, TXmlDocument::CreateEmpty(), false};
@@ -25,14 +25,21 @@ LoadResult LoadLocalityFile(const QString &path)
     try {
         document = TXmlDocument::Load(path);
     } catch (const std::runtime_error &) {
-        return {LoadOutcome::Damaged, {}, MoveAside(path), TXmlDocument::CreateEmpty(), false};
+        return {LoadOutcome::Damaged, {}, {}, TXmlDocument::CreateEmpty(), false};
     }
 
     QVector<TLocality> records = document->Records();
     document->ClearRecords();
-    if (CountFaults(records) > 0)
-        return {LoadOutcome::Damaged, std::move(records), MoveAside(path), std::move(*document), true};
-    return {LoadOutcome::Loaded, std::move(records), {}, std::move(*document), true};
+    const LoadOutcome outcome = CountFaults(records) > 0 ? LoadOutcome::Damaged : LoadOutcome::Loaded;
+    return {outcome, std::move(records), {}, std::move(*document), true};
+}
+
+LoadResult LoadLocalityFile(const QString &path)
+{
+    LoadResult result = ReadLocalityFile(path);
+    if (result.outcome == LoadOutcome::Damaged)
+        result.backupPath = MoveAside(path);
+    return result;
 }
 
 void WriteLocalityFile(TXmlDocument &document, const QVector<TLocality> &records, const QString &path)

@@ -28,6 +28,9 @@ struct LoadResult {
     bool readable;
 };
 
+// Reads and checks the locality file and touches nothing: backupPath stays empty.
+LoadResult ReadLocalityFile(const QString &path);
+
 // Reads and checks the locality file. A damaged file is moved aside, never
 // deleted; a valid one is left untouched.
 LoadResult LoadLocalityFile(const QString &path);

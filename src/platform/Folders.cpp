@@ -2,18 +2,18 @@
 
 #include <QDir>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QFile>
+
+#include <unistd.h>
 
 namespace {
 
 const QString folderName = QStringLiteral("orvik");
 const QString installedData = QStringLiteral("../share/orvik");
 
-QString madeFolder(const QString &base)
+QString programFolder(const QString &base)
 {
-    const QString folder = QDir(base).filePath(folderName);
-    QDir().mkpath(folder);
-    return folder;
+    return QDir(base).filePath(folderName);
 }
 
 } // namespace
@@ -23,8 +23,14 @@ TProgramFolders ChooseProgramFolders(const QString &executableDir, const QString
 {
     if (programFolderWritable)
         return {QDir::cleanPath(executableDir), QDir::cleanPath(currentDir), QDir::cleanPath(currentDir)};
-    return {madeFolder(user.configHome), madeFolder(user.dataHome),
+    return {programFolder(user.configHome), programFolder(user.dataHome),
             QDir::cleanPath(QDir(executableDir).filePath(installedData))};
+}
+
+void MakeProgramFolders(const TProgramFolders &folders)
+{
+    for (const QString &folder : {folders.settings, folders.localities})
+        QDir().mkpath(folder);
 }
 
 TUserFolders SessionUserFolders()
@@ -35,6 +41,6 @@ TUserFolders SessionUserFolders()
 
 bool IsWritableFolder(const QString &folder)
 {
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".orvik-XXXXXX")));
-    return probe.open();
+    // The kernel's answer: permissions, access lists and read-only mounts.
+    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
 }

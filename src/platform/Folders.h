@@ -21,14 +21,17 @@ struct TUserFolders {
 // beside the executable, lokality.xml, the pictures and the help pages in the
 // current folder. An installed program's folder never can: then lokality.xml
 // lives in the user's data folder and orvik.ini in the user's config folder
-// (both "orvik", created when missing), and the pictures and help pages are
-// read from the installed share folder beside the executable's (../share/orvik).
+// (both "orvik"), and the pictures and help pages are read from the installed
+// share folder beside the executable's (../share/orvik). Creates nothing.
 TProgramFolders ChooseProgramFolders(const QString &executableDir, const QString &currentDir,
                                      bool programFolderWritable, const TUserFolders &user);
+
+// Creates the folders the program writes to, where they are missing.
+void MakeProgramFolders(const TProgramFolders &folders);
 
 // The user's base folders of this session.
 TUserFolders SessionUserFolders();
 
-// Whether a new file can be created in the folder (tried, not guessed from
-// permission bits).
+// Whether files may be created in the folder, as the system answers for this
+// process; nothing is written to find out.
 bool IsWritableFolder(const QString &folder);

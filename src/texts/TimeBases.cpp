@@ -3,10 +3,10 @@
 namespace {
 
 const TTimeBasis bases[TimeBasisCount] = {
-    {tfUtc, "rbUTC", 0.0L, &TTextSlots::txtResultsUtc, &TTextSlots::txtTagUtc},
-    {tfCet, "rbSEC", 1.0L, &TTextSlots::txtResultsCet, &TTextSlots::txtTagCet},
-    {tfCest, "rbSELC", 2.0L, &TTextSlots::txtResultsCest, &TTextSlots::txtTagCest},
-    {tfLocal, "rbMiestny", std::nullopt, &TTextSlots::txtResultsLocal, &TTextSlots::txtTagLocal},
+    {tfUtc, "utc", "rbUTC", 0.0L, &TTextSlots::txtResultsUtc, &TTextSlots::txtTagUtc},
+    {tfCet, "cet", "rbSEC", 1.0L, &TTextSlots::txtResultsCet, &TTextSlots::txtTagCet},
+    {tfCest, "cest", "rbSELC", 2.0L, &TTextSlots::txtResultsCest, &TTextSlots::txtTagCest},
+    {tfLocal, "local", "rbMiestny", std::nullopt, &TTextSlots::txtResultsLocal, &TTextSlots::txtTagLocal},
 };
 
 } // namespace
@@ -19,4 +19,13 @@ std::span<const TTimeBasis> TimeBases()
 const TTimeBasis *FindTimeBasis(int format)
 {
     return format >= 0 && format < TimeBasisCount ? &bases[format] : nullptr;
+}
+
+const TTimeBasis *FindTimeBasis(QStringView key)
+{
+    for (const TTimeBasis &basis : bases) {
+        if (key == QLatin1String(basis.key))
+            return &basis;
+    }
+    return nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include "texts/Texts.h"
 
+#include <QStringView>
+
 #include <optional>
 #include <span>
 
@@ -12,6 +14,7 @@ constexpr int TimeBasisCount = 4;
 // Everything that depends on the time basis, one row per basis in TTimeFormat order.
 struct TTimeBasis {
     TTimeFormat format;
+    const char *key;                  // its name on a command line
     const char *button;               // its radio button in the main window
     std::optional<long double> hours; // clock hours after UTC; none: the place's own clock offset
     QString TTextSlots::*title;       // title of the results group
@@ -21,3 +24,5 @@ struct TTimeBasis {
 std::span<const TTimeBasis> TimeBases();
 // The row of a stored value; nullptr for a value that names no basis.
 const TTimeBasis *FindTimeBasis(int format);
+// The row of a command-line name; nullptr for a name of no basis.
+const TTimeBasis *FindTimeBasis(QStringView key);

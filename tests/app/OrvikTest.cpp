@@ -305,6 +305,7 @@ TEST_F(ShellTest, FirstStartOfAnInstalledProgramUsesTheUsersFolders)
     const TProgramFolders folders = ChooseProgramFolders(path(QStringLiteral("usr/bin")), path(QStringLiteral("work")),
                                                          false, {path(QStringLiteral("home/.local/share")),
                                                                  path(QStringLiteral("home/.config"))});
+    MakeProgramFolders(folders);
     appDir = folders.settings + QLatin1Char('/');
     workDir = folders.localities;
     TfrmOrvik &frm = open();

@@ -185,6 +185,7 @@ TEST(EventMinutes, AreNotWrappedIntoTheDay)
 struct PolarCase {
     TDateTime date;
     Real latitude;
+    bool sunUp; // a polar day, not a polar night
 };
 
 std::ostream &operator<<(std::ostream &out, const PolarCase &c)
@@ -200,11 +201,25 @@ TEST_P(PolarTest, HasNoSunriseOrSunsetButANoon)
     EXPECT_FALSE(SunriseUTC(jd, GetParam().latitude, 0));
     EXPECT_FALSE(SunsetUTC(jd, GetParam().latitude, 0));
     EXPECT_TRUE(std::isfinite(SolarNoonUTC(jd, 0)));
+    EXPECT_EQ(SunUpAtNoon(jd, GetParam().latitude, 0), GetParam().sunUp);
 }
 
+// At either pole the refracted Sun stays up for a few days on both sides of the equinox.
 INSTANTIATE_TEST_SUITE_P(DayAndNight, PolarTest, testing::Values(
-    PolarCase{Day(2006, 6, 21), 70}, PolarCase{Day(2006, 12, 21), 70},
-    PolarCase{Day(2006, 6, 21), -70}, PolarCase{Day(2006, 3, 21), 90}));
+    PolarCase{Day(2006, 6, 21), 70, true}, PolarCase{Day(2006, 12, 21), 70, false},
+    PolarCase{Day(2006, 6, 21), -70, false}, PolarCase{Day(2006, 12, 21), -70, true},
+    PolarCase{Day(2006, 3, 21), 90, true}, PolarCase{Day(2006, 3, 21), -90, true},
+    PolarCase{Day(2006, 4, 1), -90, false}));
+
+TEST(SunUpAtNoon, HoldsOnEveryOrdinaryDayToo)
+{
+    // Where the Sun rises and sets it always stands above the horizon at noon.
+    for (int day = 0; day < 366; day += 5) {
+        const Real jd = JulianDay(Day(2024, 1, 1) + day);
+        EXPECT_TRUE(SunUpAtNoon(jd, 48.6, -19.1)) << day;
+        EXPECT_TRUE(SunUpAtNoon(jd, -33.9, -18.4)) << day;
+    }
+}
 
 struct TransitionCase {
     int occurrence;

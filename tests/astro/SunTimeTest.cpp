@@ -309,6 +309,10 @@ TEST_F(SunTimeTest, AnswersZeroWhenTheSunDoesNotCross)
     EXPECT_EQ(sun.GetEventTime(seSunrise), 0);
     EXPECT_EQ(sun.GetEventTime(seSunset), 0);
     EXPECT_EQ(std::trunc(sun.GetEventTime(seNoon)), Day(2006, 6, 21));
+    EXPECT_TRUE(sun.SunUpAtNoon());
+    sun.SetDate(Day(2006, 12, 21));
+    EXPECT_EQ(sun.GetEventTime(seSunrise), 0);
+    EXPECT_FALSE(sun.SunUpAtNoon());
 }
 
 TEST_F(SunTimeTest, PutsAnEventOnTheLocalDay)

@@ -1,6 +1,6 @@
 # Fails when a layer reaches further up than it may: the core's test has no
-# Qt library at all, the window-free probe no Qt GUI or widget library, and
-# no compile command of the core names a Qt include folder.
+# Qt library at all, the command-line program no Qt GUI or widget library,
+# and no compile command of the core names a Qt include folder.
 function(needed_libraries binary out)
   execute_process(COMMAND readelf -d "${binary}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
   if(failed)
@@ -15,12 +15,12 @@ if(core MATCHES "libQt6")
   message(FATAL_ERROR "the core's test links Qt: ${core}")
 endif()
 
-needed_libraries("${PROBE}" probe)
-if(NOT probe MATCHES "libQt6Core")
-  message(FATAL_ERROR "the probe was expected to link QtCore: ${probe}")
+needed_libraries("${PROGRAM}" program)
+if(NOT program MATCHES "libQt6Core")
+  message(FATAL_ERROR "the command-line program was expected to link QtCore: ${program}")
 endif()
-if(probe MATCHES "libQt6(Gui|Widgets|PrintSupport)")
-  message(FATAL_ERROR "the layers below the windows pull in a GUI library: ${probe}")
+if(program MATCHES "libQt6(Gui|Widgets|PrintSupport)")
+  message(FATAL_ERROR "the layers below the windows pull in a GUI library: ${program}")
 endif()
 
 file(READ "${COMPILE_COMMANDS}" commands)

@@ -104,6 +104,18 @@ TEST_P(DamagedFileTest, IsMovedAsideWhole)
     EXPECT_EQ(ReadBytes(result.backupPath), bytes);
 }
 
+TEST_P(DamagedFileTest, IsOnlyReportedWhenJustRead)
+{
+    const QByteArray bytes = Install(GetParam().fixture);
+    const LoadResult result = ReadLocalityFile(FilePath());
+
+    EXPECT_EQ(result.outcome, LoadOutcome::Damaged);
+    EXPECT_EQ(result.readable, GetParam().readable);
+    EXPECT_TRUE(result.backupPath.isEmpty());
+    EXPECT_EQ(ReadBytes(FilePath()), bytes);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QLatin1String(LocalityFileName)});
+}
+
 const DamagedCase DamagedCases[] = {
     {"empty.xml", false},     {"truncated.xml", false}, {"not_xml.xml", false},
     {"billion_laughs.xml", false},

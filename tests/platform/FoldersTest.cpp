@@ -34,11 +34,13 @@ TEST_F(FoldersTest, AnInstalledProgramUsesTheUsersFoldersAndMakesThem)
     EXPECT_EQ(folders.settings, in("home/.config/orvik"));
     EXPECT_EQ(folders.localities, in("home/.local/share/orvik"));
     EXPECT_EQ(folders.data, in("usr/share/orvik"));
+    EXPECT_FALSE(QFileInfo::exists(in("home")));
+    MakeProgramFolders(folders);
     EXPECT_TRUE(QFileInfo(folders.settings).isDir());
     EXPECT_TRUE(QFileInfo(folders.localities).isDir());
 }
 
-TEST_F(FoldersTest, WritabilityIsTriedAndLeavesNothingBehind)
+TEST_F(FoldersTest, WritabilityIsAskedWithoutWritingAnything)
 {
     EXPECT_TRUE(IsWritableFolder(root.path()));
     EXPECT_TRUE(QDir(root.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));

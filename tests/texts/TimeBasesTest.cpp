@@ -53,4 +53,14 @@ TEST(TimeBases, AStoredValueOutsideTheTableNamesNoBasis)
     EXPECT_EQ(FindTimeBasis(4), nullptr);
 }
 
+TEST(TimeBases, AreFoundByTheirCommandLineNames)
+{
+    const std::pair<const char *, TTimeFormat> names[] = {
+        {"utc", tfUtc}, {"cet", tfCet}, {"cest", tfCest}, {"local", tfLocal}};
+    for (const auto &[name, format] : names)
+        EXPECT_EQ(FindTimeBasis(QString::fromLatin1(name)), FindTimeBasis(format)) << name;
+    EXPECT_EQ(FindTimeBasis(QStringLiteral("CET")), nullptr);
+    EXPECT_EQ(FindTimeBasis(QStringLiteral("sec")), nullptr);
+}
+
 } // namespace

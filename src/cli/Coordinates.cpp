@@ -1,0 +1,102 @@
+#include "cli/Coordinates.h"
+
+#include "platform/Integer.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+struct TAxis {
+    int maxDegrees;
+    QChar positive; // north, east
+    QChar negative; // south, west
+};
+
+constexpr int secondsPerDegree = 3600;
+
+std::optional<TAngleText> FromSeconds(long long seconds, int maxDegrees, QChar hemisphere)
+{
+    if (seconds > qint64(maxDegrees) * secondsPerDegree)
+        return std::nullopt;
+    return TAngleText{QString::number(seconds / secondsPerDegree), QString::number(seconds / 60 % 60),
+                      QString::number(seconds % 60), QString(hemisphere)};
+}
+
+std::optional<TAngleText> ParseAngle(const QString &text, const TAxis &axis)
+{
+    static const QRegularExpression sexagesimal(QStringLiteral("^(\\d{1,3})(?::(\\d{1,2})(?::(\\d{1,2}))?)?([A-Za-z])$"));
+    static const QRegularExpression decimal(QStringLiteral("^([+-])?(\\d{1,3}(?:\\.\\d+)?)([A-Za-z])?$"));
+    if (const auto match = sexagesimal.match(text); match.hasMatch()) {
+        const QChar letter = match.captured(4).front().toUpper();
+        const int minutes = ParseInteger(match.captured(2)).value_or(0);
+        const int seconds = ParseInteger(match.captured(3)).value_or(0);
+        if ((letter != axis.positive && letter != axis.negative) || minutes > 59 || seconds > 59)
+            return std::nullopt;
+        return FromSeconds(*ParseInteger(match.captured(1)) * 3600LL + minutes * 60 + seconds, axis.maxDegrees, letter);
+    }
+    if (const auto match = decimal.match(text); match.hasMatch()) {
+        const bool signed_ = match.capturedLength(1) > 0;
+        const bool lettered = match.capturedLength(3) > 0;
+        if (signed_ && lettered)
+            return std::nullopt;
+        QChar letter = match.captured(1) == QLatin1String("-") ? axis.negative : axis.positive;
+        if (lettered) {
+            letter = match.captured(3).front().toUpper();
+            if (letter != axis.positive && letter != axis.negative)
+                return std::nullopt;
+        }
+        // The record holds whole seconds; the nearest one.
+        const long long seconds = std::llround(match.captured(2).toDouble() * secondsPerDegree);
+        return FromSeconds(seconds, axis.maxDegrees, letter);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TAngleText> ParseLatitude(const QString &text)
+{
+    return ParseAngle(text, {90, u'N', u'S'});
+}
+
+std::optional<TAngleText> ParseLongitude(const QString &text)
+{
+    return ParseAngle(text, {180, u'E', u'W'});
+}
+
+std::optional<TOffsetText> ParseClockOffset(const QString &text)
+{
+    static const QRegularExpression offset(QStringLiteral("^([+-])?(\\d{1,2})(?::(\\d{2}))?$"));
+    const auto match = offset.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const bool negative = match.captured(1) == QLatin1String("-");
+    int hours = *ParseInteger(match.captured(2));
+    int minutes = ParseInteger(match.captured(3)).value_or(0);
+    if (minutes > 59)
+        return std::nullopt;
+    // The record's minutes always add to its signed hours.
+    if (negative && minutes > 0) {
+        hours += 1;
+        minutes = 60 - minutes;
+    }
+    if (negative)
+        hours = -hours;
+    const FieldRange hourRange = *NumericRange(lfHod);
+    const FieldRange minuteRange = *NumericRange(lfMin);
+    // The sun-time component takes zones of at most twelve hours either way.
+    const int totalMinutes = hours * 60 + minutes;
+    if (hours < hourRange.min || hours > hourRange.max || minutes > minuteRange.max || std::abs(totalMinutes) > 12 * 60)
+        return std::nullopt;
+    return TOffsetText{QString::number(hours), QString::number(minutes)};
+}
+
+TLocality TypedLocality(const QString &name, const TOffsetText &offset, const TAngleText &latitude,
+                        const TAngleText &longitude)
+{
+    return {name,           offset.hours,    offset.minutes,     latitude.degrees,
+            latitude.minutes, latitude.seconds, latitude.hemisphere, longitude.degrees,
+            longitude.minutes, longitude.seconds, longitude.hemisphere};
+}

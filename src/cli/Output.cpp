@@ -1,0 +1,147 @@
+#include "cli/Output.h"
+
+#include "astro/SunTime.h"
+#include "results/DateText.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+
+const QString polarDay = QStringLiteral("polar-day");
+const QString polarNight = QStringLiteral("polar-night");
+const QString resultLineEnd = QStringLiteral("\r\n");
+const char *const csvColumns[] = {"place", "date", "basis", "utc_offset", "sunrise", "noon", "sunset"};
+
+// "+01:00", "-03:30": the offset of a clock that is so many hours after UTC.
+QString OffsetText(long double hours)
+{
+    const long long minutes = std::llround(hours * 60);
+    const long long magnitude = std::llabs(minutes);
+    return QStringLiteral("%1%2:%3")
+        .arg(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The event as an ISO 8601 local date-time with its offset, seconds cut as in
+// the result lines; for an event that does not occur, whether the Sun stays
+// up or down all day; empty for a time the calendar cannot name.
+QString EventText(TSunTime &sunTime, TSunEvent event, const QString &offset)
+{
+    const TDateTime value = sunTime.GetEventTime(event);
+    if (value == 0)
+        return sunTime.SunUpAtNoon() ? polarDay : polarNight;
+    const QDateTime moment = ToQDateTime(value);
+    if (!moment.isValid())
+        return {};
+    return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + offset;
+}
+
+QString CsvField(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+QString CsvLine(const QStringList &fields)
+{
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted << CsvField(field);
+    return quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
+}
+
+QString CsvHeader()
+{
+    QStringList names;
+    for (const char *name : csvColumns)
+        names << QLatin1String(name);
+    return CsvLine(names);
+}
+
+QString JsonText(const QJsonValue &value)
+{
+    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    return QString::fromUtf8(document.toJson(QJsonDocument::Indented));
+}
+
+} // namespace
+
+TOutputTable::TOutputTable(TCliRequest::Format format, QString basisName)
+    : m_format(format)
+    , m_basisName(std::move(basisName))
+{
+    if (m_format == TCliRequest::Format::Csv)
+        m_text = CsvHeader();
+}
+
+void TOutputTable::AddDay(const TLocality &place, QDate day, TSunTime &sunTime, const QString &line)
+{
+    const QString offset = OffsetText(sunTime.TimeZone());
+    const QString date = day.toString(Qt::ISODate);
+    switch (m_format) {
+    case TCliRequest::Format::Text:
+        // The table window's line, with this system's line end.
+        m_text += line.chopped(line.endsWith(resultLineEnd) ? resultLineEnd.size() : 0) + QLatin1Char('\n');
+        break;
+    case TCliRequest::Format::Csv:
+        m_text += CsvLine({place[lfMesto], date, m_basisName, offset, EventText(sunTime, seSunrise, offset),
+                           EventText(sunTime, seNoon, offset), EventText(sunTime, seSunset, offset)});
+        break;
+    case TCliRequest::Format::Json:
+        m_json.append(QJsonObject{
+            {QStringLiteral("place"), place[lfMesto]},
+            {QStringLiteral("latitude"), double(sunTime.Latitude().GetValue())},
+            // The component counts west positive; JSON readers expect east.
+            {QStringLiteral("longitude"), -double(sunTime.Longitude().GetValue())},
+            {QStringLiteral("date"), date},
+            {QStringLiteral("basis"), m_basisName},
+            {QStringLiteral("utcOffset"), offset},
+            {QStringLiteral("sunrise"), EventText(sunTime, seSunrise, offset)},
+            {QStringLiteral("noon"), EventText(sunTime, seNoon, offset)},
+            {QStringLiteral("sunset"), EventText(sunTime, seSunset, offset)},
+        });
+        break;
+    }
+}
+
+void TOutputTable::EndMonth()
+{
+    if (m_format == TCliRequest::Format::Text)
+        m_text += QLatin1Char('\n');
+}
+
+QString TOutputTable::Text() const
+{
+    return m_format == TCliRequest::Format::Json ? JsonText(m_json) : m_text;
+}
+
+QString EasterOutput(TCliRequest::Format format, int year, QDate easter)
+{
+    const QString date = easter.toString(Qt::ISODate);
+    if (format == TCliRequest::Format::Csv)
+        return CsvLine({QStringLiteral("year"), QStringLiteral("easter")}) + CsvLine({QString::number(year), date});
+    return JsonText(QJsonObject{{QStringLiteral("year"), year}, {QStringLiteral("easter"), date}});
+}
+
+QString MoonOutput(TCliRequest::Format format, QDate day, double phase, int picture)
+{
+    const QString date = day.toString(Qt::ISODate);
+    const QString fraction = QString::number(phase, 'f', 6);
+    switch (format) {
+    case TCliRequest::Format::Text:
+        return QStringLiteral("%1 %2 %3\n").arg(date, fraction).arg(picture, 2, 10, QLatin1Char('0'));
+    case TCliRequest::Format::Csv:
+        return CsvLine({QStringLiteral("date"), QStringLiteral("phase"), QStringLiteral("picture")})
+            + CsvLine({date, fraction, QString::number(picture)});
+    case TCliRequest::Format::Json:
+        break;
+    }
+    return JsonText(QJsonObject{{QStringLiteral("date"), date}, {QStringLiteral("phase"), phase},
+                                {QStringLiteral("picture"), picture}});
+}
