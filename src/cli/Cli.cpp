@@ -114,7 +114,8 @@ QString SunTimes(const TCliRequest &request, const TCliEnvironment &environment)
             const TDateTime date = FromQDate(day);
             sun.SetTimeZone(ClockHours(request, place, day));
             sun.SetDate(date);
-            table.AddDay(place, day, sun, FormatResultLine(lines, date, sun));
+            table.AddDay(place, day, sun,
+                         request.format == TCliRequest::Format::Text ? FormatResultLine(lines, date, sun) : QString());
             if (request.span != TCliRequest::Span::Day && day.day() == day.daysInMonth())
                 table.EndMonth();
         }

@@ -15,15 +15,51 @@ const QString polarNight = QStringLiteral("polar-night");
 const QString resultLineEnd = QStringLiteral("\r\n");
 const char *const csvColumns[] = {"place", "date", "basis", "utc_offset", "sunrise", "noon", "sunset"};
 
+// The value in decimal, with leading zeros to the width.
+void AppendDigits(QString &text, int value, int width)
+{
+    char16_t digits[8];
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        digits[i] = char16_t(u'0' + value % 10);
+    text.append(QStringView(digits, width));
+}
+
+// "2024-02-01": Qt's own ISO formatting goes through the calendar and the
+// locale, a hundred times the work for a year of days.
+QString IsoDate(QDate date)
+{
+    QString text;
+    text.reserve(10);
+    AppendDigits(text, date.year(), 4);
+    text.append(u'-');
+    AppendDigits(text, date.month(), 2);
+    text.append(u'-');
+    AppendDigits(text, date.day(), 2);
+    return text;
+}
+
+// "07:20:28"
+QString IsoTime(QTime time)
+{
+    QString text;
+    text.reserve(8);
+    AppendDigits(text, time.hour(), 2);
+    text.append(u':');
+    AppendDigits(text, time.minute(), 2);
+    text.append(u':');
+    AppendDigits(text, time.second(), 2);
+    return text;
+}
+
 // "+01:00", "-03:30": the offset of a clock that is so many hours after UTC.
 QString OffsetText(long double hours)
 {
-    const long long minutes = std::llround(hours * 60);
-    const long long magnitude = std::llabs(minutes);
-    return QStringLiteral("%1%2:%3")
-        .arg(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
-        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+    const int minutes = int(std::lround(hours * 60));
+    QString text(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'));
+    AppendDigits(text, std::abs(minutes) / 60, 2);
+    text.append(u':');
+    AppendDigits(text, std::abs(minutes) % 60, 2);
+    return text;
 }
 
 // The event as an ISO 8601 local date-time with its offset, seconds cut as in
@@ -37,7 +73,7 @@ QString EventText(TSunTime &sunTime, TSunEvent event, const QString &offset)
     const QDateTime moment = ToQDateTime(value);
     if (!moment.isValid())
         return {};
-    return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + offset;
+    return IsoDate(moment.date()) + QLatin1Char('T') + IsoTime(moment.time()) + offset;
 }
 
 QString CsvField(const QString &text)
@@ -83,7 +119,7 @@ TOutputTable::TOutputTable(TCliRequest::Format format, QString basisName)
 void TOutputTable::AddDay(const TLocality &place, QDate day, TSunTime &sunTime, const QString &line)
 {
     const QString offset = OffsetText(sunTime.TimeZone());
-    const QString date = day.toString(Qt::ISODate);
+    const QString date = IsoDate(day);
     switch (m_format) {
     case TCliRequest::Format::Text:
         // The table window's line, with this system's line end.

@@ -20,8 +20,9 @@ TDateTime FromQDate(QDate date)
 QDateTime ToQDateTime(TDateTime value)
 {
     // The date is taken to the nearest millisecond too, so both parts agree.
+    // A clock time of no zone: nothing to look up or convert.
     const qint64 ms = std::llround(Dates::TimeOfDay(value) * msPerDay) % msPerDay;
-    return QDateTime(ToQDate(value), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return QDateTime(ToQDate(value), QTime::fromMSecsSinceStartOfDay(int(ms)), Qt::UTC);
 }
 
 QString EventTimeText(TDateTime value, const QLocale &locale)

@@ -12,6 +12,8 @@
 QDate ToQDate(TDateTime value);
 TDateTime FromQDate(QDate date);
 // Nearest millisecond, so 23:59:59.9996 shows as midnight of the next day.
+// The date and time as they read, of no zone (kept as UTC so that nothing
+// converts them).
 QDateTime ToQDateTime(TDateTime value);
 
 // "hh:nn:ss  dddddd": 24-hour time, two blanks, the locale's long date.

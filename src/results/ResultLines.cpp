@@ -13,7 +13,15 @@ const QString timeSeparatorFallback = QStringLiteral(":");
 
 QString Padded(int value, int digits)
 {
-    return QStringLiteral("%1").arg(value, digits, 10, QLatin1Char('0'));
+    return QString::number(value).rightJustified(digits, QLatin1Char('0'));
+}
+
+QString ClockText(TDateTime value, const QString &noEvent, const QString &separator)
+{
+    if (value == 0)
+        return noEvent;
+    const QTime time = ToQDateTime(value).time();
+    return Padded(time.hour(), 2) + separator + Padded(time.minute(), 2) + separator + Padded(time.second(), 2);
 }
 
 } // namespace
@@ -36,19 +44,16 @@ QString ResultDateText(TDateTime date, const QLocale &locale)
 
 QString ResultTimeText(TDateTime value, const QString &noEvent, const QLocale &locale)
 {
-    if (value == 0)
-        return noEvent;
-    const QTime time = ToQDateTime(value).time();
-    const QString separator = TimeSeparator(locale);
-    return Padded(time.hour(), 2) + separator + Padded(time.minute(), 2) + separator + Padded(time.second(), 2);
+    return ClockText(value, noEvent, TimeSeparator(locale));
 }
 
 QString FormatResultLine(const TResultRequest &request, TDateTime date, TSunTime &sunTime)
 {
     const QString tag = request.basis ? request.texts.*request.basis->tag : QString();
+    const QString separator = TimeSeparator(request.locale);
     QStringList times;
     for (const TSunEvent event : {seSunrise, seNoon, seSunset})
-        times << ResultTimeText(sunTime.GetEventTime(event), request.texts.txtNoEvent, request.locale);
+        times << ClockText(sunTime.GetEventTime(event), request.texts.txtNoEvent, separator);
     return request.name + QStringLiteral(", ") + ResultDateText(date, request.locale) + tag
         + times.join(QStringLiteral(",   ")) + lineEnd;
 }
