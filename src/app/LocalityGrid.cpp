@@ -83,6 +83,15 @@ void TLocalityGrid::SelectRecord(int record)
         setCurrentCell(-1, -1);
 }
 
+QModelIndex TLocalityGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // A row is a whole record, so Home and End go to the first and the last
+    // record, as Ctrl+Home and Ctrl+End do, not along the row.
+    if (cursorAction == MoveHome || cursorAction == MoveEnd)
+        modifiers |= Qt::ControlModifier;
+    return QTableWidget::moveCursor(cursorAction, modifiers);
+}
+
 void TLocalityGrid::SetTitles(const QStringList &titles)
 {
     setHorizontalHeaderLabels(titles);

@@ -220,4 +220,16 @@ const TBoxText DeleteRecord = {
     {"Vymazať tento záznam?", "Erase this record?", "Törölni az adatot?"},
 };
 
+const TTriText FileNotWritten = {
+    "Súbor »%1« sa nedá zapísať: %2",
+    "Cannot write file \"%1\": %2",
+    "A(z) »%1« fájl nem írható: %2",
+};
+
+const TTriText SettingsNotWritten = {
+    "Nastavenia sa nedajú zapísať do %1: %2",
+    "Unable to write to %1: %2",
+    "A beállítások nem írhatók ide: %1: %2",
+};
+
 } // namespace Boxes

@@ -69,6 +69,9 @@ extern const TBoxText DamagedFile;
 extern const TTriText DamagedFileBackup; // %1 = where the damaged file was kept
 extern const TBoxText InputError;
 extern const TBoxText DeleteRecord;
+// The general error box about a file that cannot be written: %1 the file, %2 the system's reason.
+extern const TTriText FileNotWritten;
+extern const TTriText SettingsNotWritten;
 } // namespace Boxes
 
 // The application's title, also the title of the general error box.

@@ -3,7 +3,10 @@
 #include <QFont>
 #include <QLatin1String>
 #include <QObject>
+#include <QStringList>
 
+class QGroupBox;
+class QLabel;
 class QWidget;
 
 // Gives a new control its object name, by which texts and tests find it.
@@ -20,3 +23,9 @@ void setBlueText(QWidget *widget);
 
 // The widget's font in bold.
 QFont boldFont(const QWidget *widget);
+
+// The width a label, or a group box by its title, asks for with the widest of
+// these texts; what it shows stays. A control that is given this width keeps
+// it whichever of the texts it shows later.
+int WidthForTexts(QLabel *label, const QStringList &texts);
+int WidthForTitles(QGroupBox *group, const QStringList &titles);
