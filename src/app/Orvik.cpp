@@ -156,8 +156,12 @@ void TfrmOrvik::PlaceFrame()
         screens.append(screen->availableGeometry());
     const QPoint position = FramePosition(m_savedPosition, frameGeometry().size(), screens,
                                           QGuiApplication::primaryScreen()->availableGeometry());
+    // A box shown during start-up has made the native window already, at
+    // another size: the native window takes the final size first, or showing
+    // would place it anew by its inner corner.
     create();
     move(position);
+    windowHandle()->resize(size());
     windowHandle()->setFramePosition(position);
 }
 

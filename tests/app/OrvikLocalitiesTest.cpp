@@ -316,6 +316,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, GridKeyTest,
                                            KeyCase{Qt::Key_Home, Qt::ControlModifier, 9, 1},
                                            KeyCase{Qt::Key_Down, Qt::NoModifier, 4, 5}));
 
+TEST_F(LocalityWindowTest, TabLeavesTheGridForTheDatePicker)
+{
+    writeDefaultsFile();
+    open();
+    showActive();
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Tab);
+    EXPECT_TRUE(child<QWidget>("Kalendar")->hasFocus()) << "focus on "
+                                                        << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_EQ(grid()->currentRow(), 0);
+}
+
 TEST_F(LocalityWindowTest, EmptyFileOfRecordsStartsWithNothingSelected)
 {
     writeFile(QLatin1String(LocalityFileName), "<?xml version=\"1.0\"?><SuborDat></SuborDat>");
