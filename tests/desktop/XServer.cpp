@@ -67,7 +67,7 @@ XServer::XServer()
     m_windowManager.setProcessEnvironment(environment);
     m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    m_managed = m_windowManager.waitForStarted(10000) && waitFor([this] { return windowManagerRuns(); }, 30000);
+    m_managed = m_windowManager.waitForStarted(10000) && waitFor([this] { return windowManagerRuns(); }, 60000);
     // Our own pings come back through the root window.
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
@@ -91,19 +91,17 @@ XServer::~XServer()
     stop(m_xvfb);
 }
 
-// Only one client may redirect the root window's children: while the window
-// manager does, our own request to do so fails.
+// A window manager that follows EWMH names, once it manages the screen, a
+// window of its own on the root, and that window names itself.
 bool XServer::windowManagerRuns()
 {
-    const uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
-    auto error = owned(xcb_request_check(
-        m_connection, xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &redirect)));
-    if (error)
-        return true;
-    const uint32_t none = 0;
-    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &none);
-    xcb_flush(m_connection);
-    return false;
+    const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
+    const QByteArray named = property(m_root, check, XCB_ATOM_WINDOW);
+    if (named.size() != sizeof(xcb_window_t))
+        return false;
+    const QByteArray itself = property(*reinterpret_cast<const xcb_window_t *>(named.constData()), check,
+                                       XCB_ATOM_WINDOW);
+    return itself == named;
 }
 
 xcb_atom_t XServer::atom(const char *name)
