@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libxml2-dev tzdata fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth openbox libxcb1-dev libxcb-xtest0-dev
   dpkg-dev file lintian desktop-file-utils appstream poppler-utils
 )
 

@@ -17,6 +17,8 @@ TLocalityGrid::TLocalityGrid(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the next control instead of walking its cells.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(recordRowHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -81,6 +83,15 @@ void TLocalityGrid::SelectRecord(int record)
         setCurrentCell(record - 1, 0);
     else
         setCurrentCell(-1, -1);
+}
+
+QModelIndex TLocalityGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // A row is a whole record, so Home and End go to the first and the last
+    // record, as Ctrl+Home and Ctrl+End do, not along the row.
+    if (cursorAction == MoveHome || cursorAction == MoveEnd)
+        modifiers |= Qt::ControlModifier;
+    return QTableWidget::moveCursor(cursorAction, modifiers);
 }
 
 void TLocalityGrid::SetTitles(const QStringList &titles)

@@ -27,4 +27,7 @@ public:
 signals:
     // The user moved to another record, by mouse or keyboard.
     void picked();
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 };

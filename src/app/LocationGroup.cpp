@@ -174,6 +174,15 @@ void TLocationGroup::ClearForOwnData()
                   QStringLiteral("0"), QStringLiteral("E")});
 }
 
+void TLocationGroup::ShowNoLocality()
+{
+    ShowLocality({});
+    for (QComboBox *list : m_hemispheres) {
+        if (list)
+            list->setCurrentIndex(-1);
+    }
+}
+
 QString TLocationGroup::Name() const
 {
     return m_name->text();

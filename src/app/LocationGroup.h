@@ -35,6 +35,8 @@ public:
     QWidget *FirstFailingInput() const;
     // The empty inputs of own-data mode.
     void ClearForOwnData();
+    // No record to show: every input empty, no hemisphere chosen.
+    void ShowNoLocality();
 
     QString Name() const;
 

@@ -3,6 +3,7 @@
 #include "app/LocalityGrid.h"
 #include "app/LocationGroup.h"
 #include "app/Settings.h"
+#include "app/WindowPlace.h"
 #include "astro/MoonPhase.h"
 #include "localities/LocalityFile.h"
 #include "localities/XmlDocument.h"
@@ -20,11 +21,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -50,13 +55,14 @@ TfrmOrvik::TfrmOrvik(TOrvikEnvironment environment, QWidget *parent)
     BuildForm();
     ConnectHandlers();
     Guard([this] { FormCreate(); });
+    PlaceFrame();
 }
 
 TfrmOrvik::~TfrmOrvik() = default;
 
 void TfrmOrvik::Guard(const std::function<void()> &handler)
 {
-    RunGuarded(m_dialogs, this, handler);
+    RunGuarded(m_dialogs, this, handler, this);
 }
 
 void TfrmOrvik::ConnectHandlers()
@@ -132,9 +138,30 @@ void TfrmOrvik::FormCreate()
 void TfrmOrvik::ApplySettings()
 {
     const TOrvikSettings settings = ReadSettings(m_env.appDir + SettingsFileName);
-    move(settings.left, settings.top);
+    m_savedPosition = QPoint(settings.left, settings.top);
     m_uiLanguage = settings.language;
     m_timeFormat = settings.timeFormat;
+}
+
+// The settings mean the frame's outer corner. On X11 the frame is known only
+// once the window manager has framed the window, so the native window is
+// made at its final size and asked to put its frame there before it is shown.
+void TfrmOrvik::PlaceFrame()
+{
+    ensurePolished();
+    layout()->activate();
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QPoint position = FramePosition(m_savedPosition, frameGeometry().size(), screens,
+                                          QGuiApplication::primaryScreen()->availableGeometry());
+    // A box shown during start-up has made the native window already, at
+    // another size: the native window takes the final size first, or showing
+    // would place it anew by its inner corner.
+    create();
+    move(position);
+    windowHandle()->resize(size());
+    windowHandle()->setFramePosition(position);
 }
 
 // ---------------------------------------------------------------- closing
@@ -249,7 +276,7 @@ void TfrmOrvik::ShowResults()
             continue;
         }
         const TDateTime time = m_sunTime.GetEventTime(sunEvent);
-        label->setText(time != 0 ? EventTimeText(time, m_env.locale) : m_texts.txtNoEvent);
+        label->setText(ShowsAsEventTime(time) ? EventTimeText(time, m_env.locale) : m_texts.txtNoEvent);
     }
 }
 
@@ -272,6 +299,7 @@ void TfrmOrvik::CheckLanguage(TUiLanguage language)
 {
     for (const TLanguageInfo &info : UiLanguages())
         m_named->get<QAction>(info.menuItem)->setChecked(info.language == language);
+    SetWindowLanguage(this, language); // the general error box speaks it too
 }
 
 void TfrmOrvik::ApplyTexts(TUiLanguage language)
@@ -282,6 +310,38 @@ void TfrmOrvik::ApplyTexts(TUiLanguage language)
     grpVysledky->setTitle(m_texts.*CheckedBasis().title);
     m_named->applyHints(HintTexts(), language);
     m_named->copyHints(ToolButtonRoles());
+    FixTextWidths(language);
+}
+
+// Every text that changes while the window is used gets the room of the
+// longest one this language can show, so the window keeps one size and
+// nothing beside those texts moves.
+void TfrmOrvik::FixTextWidths(TUiLanguage language)
+{
+    QStringList events = {m_texts.txtNoEvent};
+    // Every day of a leap year: each month name, weekday name and day number.
+    const TDateTime yearStart = Dates::EncodeDate(2024, 1, 1);
+    for (int day = 0; day < 366; ++day)
+        events << EventTimeText(yearStart + day + 0.5, m_env.locale);
+    for (QLabel *label : {Sunrise, Noon, Sunset})
+        label->setFixedWidth(WidthForTexts(label, events));
+
+    QStringList dateLabels;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        dateLabels << DateLabelText(WeekdayNameIn(weekday, language), 366);
+    Label6->setFixedWidth(WidthForTexts(Label6, dateLabels));
+
+    QStringList titles;
+    for (const TTimeBasis &basis : TimeBases())
+        titles << m_texts.*basis.title;
+    grpVysledky->setMinimumWidth(WidthForTitles(grpVysledky, titles));
+
+    QStringList hints;
+    for (const TNamedText &hint : HintTexts())
+        hints << hint.text.in(language);
+    statusPanels[1]->setFixedWidth(std::max(StatusPanelWidths[1], WidthForTexts(statusPanels[1], hints)));
+    const QStringList records = {m_texts.txtOwnData, m_texts.txtRecordNo + QStringLiteral("999/999")};
+    statusPanels[0]->setMinimumWidth(std::max(StatusPanelWidths[0], WidthForTexts(statusPanels[0], records)));
 }
 
 void TfrmOrvik::RefreshLanguageTexts()
@@ -355,8 +415,12 @@ void TfrmOrvik::SetDateState(TDateTime day)
 
 QString TfrmOrvik::DateLabelText() const
 {
-    return m_selWeekdayName + QStringLiteral(", ") + QString::number(m_selDayOfYear) + QStringLiteral(". ")
-        + m_texts.txtDayWord;
+    return DateLabelText(m_selWeekdayName, m_selDayOfYear);
+}
+
+QString TfrmOrvik::DateLabelText(const QString &weekdayName, int dayOfYear) const
+{
+    return weekdayName + QStringLiteral(", ") + QString::number(dayOfYear) + QStringLiteral(". ") + m_texts.txtDayWord;
 }
 
 QString TfrmOrvik::StartDateText() const
@@ -401,6 +465,8 @@ void TfrmOrvik::RowToInputs()
 {
     if (const int record = StringGrid1->CurrentRecord(); record > 0)
         grpLokality->ShowLocality(StringGrid1->Record(record));
+    else
+        grpLokality->ShowNoLocality(); // a deleted record must not stay on show
     ShowRecordNumber();
 }
 

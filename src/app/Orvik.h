@@ -42,6 +42,9 @@ struct TOrvikEnvironment {
     TDesktop desktop; // opens help pages and addresses, runs modal windows
 };
 
+// Nominal widths of the status panels; the third fills the rest.
+inline constexpr int StatusPanelWidths[3] = {120, 240, 50};
+
 class TfrmOrvik : public QMainWindow {
     Q_OBJECT
 
@@ -120,6 +123,7 @@ private:
     void FormCreate();
     bool FormClose();
     void ApplySettings();
+    void PlaceFrame();
     void SaveSettings();
     void DisplayHint(const QString &hint);
     void ShowAbortMessage();
@@ -131,10 +135,12 @@ private:
     void ApplyTexts(TUiLanguage language);
     void RefreshLanguageTexts();
     TUiLanguage CheckedLanguage(bool *any = nullptr) const;
+    void FixTextWidths(TUiLanguage language);
 
     void SetStartupDate();
     void SetDateState(TDateTime day);
     QString DateLabelText() const;
+    QString DateLabelText(const QString &weekdayName, int dayOfYear) const;
     QString StartDateText() const;
     void TimeBasisChosen(const TTimeBasis &basis);
     const TTimeBasis &CheckedBasis() const;
@@ -172,6 +178,7 @@ private:
     int m_selDayOfYear = 0;
     QString m_selWeekdayName;
     TDateTime m_startDate = 0;
+    QPoint m_savedPosition; // the frame's outer top-left corner from the settings file
 
     QTimer *Timer1 = nullptr;
     TLocalityGrid *StringGrid1 = nullptr;

@@ -109,7 +109,6 @@ QWidget *TfrmOrvik::BuildResultsGroup()
         auto *time = named(new QLabel, rows[i].time);
         time->setFont(normal);
         setBlueText(time);
-        time->setMinimumWidth(time->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00  00. september 0000")));
         grid->addWidget(caption, i, 0);
         grid->addWidget(time, i, 1);
         this->*rows[i].field = time;
@@ -223,11 +222,10 @@ void TfrmOrvik::BuildStatusBar()
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    const int widths[] = {120, 240, 50};
     for (int i = 0; i < 3; ++i) {
         statusPanels[i] = new QLabel;
         statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        statusPanels[i]->setMinimumWidth(widths[i]);
+        statusPanels[i]->setMinimumWidth(StatusPanelWidths[i]);
         statusPanels[i]->setFrameShape(QFrame::StyledPanel);
         statusPanels[i]->setFrameShadow(QFrame::Sunken);
         bar->addWidget(statusPanels[i], i == 2 ? 1 : 0);

@@ -33,9 +33,9 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
     TSingleInstance instance(lockName);
     if (!instance.tryLock())
         return 0;
+    // No application display name: Qt would append it to every window title.
     QApplication::setApplicationName(ProgramTitle);
     QApplication::setWindowIcon(ProgramIcon());
-    QApplication::setApplicationDisplayName(ProgramTitle);
 
     TQtDialogs dialogs;
     TOrvikEnvironment environment;

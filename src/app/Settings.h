@@ -20,5 +20,5 @@ struct TOrvikSettings {
 TOrvikSettings ReadSettings(const QString &path);
 
 // Writes the four keys in their order; every other line of the file stays.
-// Throws std::runtime_error when the file cannot be written.
+// Throws TFileWriteError when the file cannot be written.
 void WriteSettings(const QString &path, const TOrvikSettings &settings);

@@ -70,9 +70,9 @@ QString EventText(TSunTime &sunTime, TSunEvent event, const QString &offset)
     const TDateTime value = sunTime.GetEventTime(event);
     if (value == 0)
         return sunTime.SunUpAtNoon() ? polarDay : polarNight;
-    const QDateTime moment = ToQDateTime(value);
-    if (!moment.isValid())
+    if (!ShowsAsEventTime(value))
         return {};
+    const QDateTime moment = ToQDateTime(value);
     return IsoDate(moment.date()) + QLatin1Char('T') + IsoTime(moment.time()) + offset;
 }
 

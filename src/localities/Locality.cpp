@@ -72,7 +72,10 @@ QString SortKeyLine(const TLocality &locality)
 
 void SortLocalities(QVector<TLocality> &localities, const QLocale &locale)
 {
-    QCollator collator(locale);
+    // The C and POSIX locales have no collation of their own and would compare
+    // code points ("Ľ" after "Z"): the Unicode root collation stands in for
+    // them, reached through English, which CLDR leaves untailored.
+    QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
 
     QVector<std::pair<QString, TLocality>> keyed;

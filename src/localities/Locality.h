@@ -41,8 +41,9 @@ QVector<TLocality> DefaultLocalities();
 // The fields joined by ";", the text records are sorted by.
 QString SortKeyLine(const TLocality &locality);
 
-// Orders the records by their key lines in the collation of the locale,
-// ignoring letter case; records whose lines compare equal keep their order.
+// Orders the records by their key lines in the collation of the locale (the
+// Unicode root collation for C and POSIX), ignoring letter case; records
+// whose lines compare equal keep their order.
 void SortLocalities(QVector<TLocality> &localities, const QLocale &locale = QLocale());
 
 // Inclusive bounds of a numeric field.

@@ -2,7 +2,13 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Integer.h"
+#include "platform/SafeFile.h"
 #include "texts/Texts.h"
+
+#include <QObject>
+#include <QVariant>
+
+#include <optional>
 
 int StrToInt(const QString &text)
 {
@@ -18,14 +24,44 @@ QString ErrorBoxText(const QString &message)
     return message + u'.';
 }
 
-void RunGuarded(IDialogs &dialogs, QWidget *parent, const std::function<void()> &handler)
+namespace {
+
+const char *const languageProperty = "orvikUiLanguage";
+
+std::optional<TUiLanguage> windowLanguage(const QObject *window)
+{
+    for (const QObject *owner = window; owner; owner = owner->parent()) {
+        const QVariant language = owner->property(languageProperty);
+        if (language.isValid())
+            return TUiLanguage(language.toInt());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void SetWindowLanguage(QObject *window, TUiLanguage language)
+{
+    window->setProperty(languageProperty, int(language));
+}
+
+QString FailureMessage(const std::exception &failure, const QObject *window)
+{
+    const auto *unwritten = dynamic_cast<const TFileWriteError *>(&failure);
+    const std::optional<TUiLanguage> language = windowLanguage(window);
+    if (unwritten && language)
+        return unwritten->message(*language);
+    return QString::fromUtf8(failure.what());
+}
+
+void RunGuarded(IDialogs &dialogs, QWidget *parent, const std::function<void()> &handler, const QObject *speaker)
 {
     QString message;
     try {
         handler();
         return;
     } catch (const std::exception &e) {
-        message = QString::fromUtf8(e.what());
+        message = FailureMessage(e, speaker);
     } catch (...) {
         message = QStringLiteral("Unknown failure");
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/Languages.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -7,6 +9,7 @@
 #include <stdexcept>
 
 class IDialogs;
+class QObject;
 class QWidget;
 
 // A text that was read as an integer and is not one.
@@ -22,9 +25,21 @@ int StrToInt(const QString &text);
 // The text of the general error box: the message with a full stop at its end.
 QString ErrorBoxText(const QString &message);
 
+// The interface language of a window, set on the window itself; the general
+// error box asks its parent and the parent's owners for it.
+void SetWindowLanguage(QObject *window, TUiLanguage language);
+
+// What the general error box says about a failure: the program's own words
+// for a file that cannot be written in the language of the window (or of its
+// nearest owner that has one), else the failure's own message.
+QString FailureMessage(const std::exception &failure, const QObject *window);
+
 // Runs a handler; a failure escaping it is shown in the general error box
-// ("Orvik 4.0", error icon, OK) and the program goes on.
-void RunGuarded(IDialogs &dialogs, QWidget *parent, const std::function<void()> &handler);
+// ("Orvik 4.0", error icon, OK) and the program goes on. The box speaks the
+// language of `speaker` (the parent, passed as an object: this layer knows no
+// widgets), when it has one.
+void RunGuarded(IDialogs &dialogs, QWidget *parent, const std::function<void()> &handler,
+                const QObject *speaker = nullptr);
 
 // The handler wrapped in RunGuarded, ready to be connected to a signal.
 // The dialogs must outlive the connection. A window that is gone by the time
@@ -34,6 +49,6 @@ template <class Window>
 std::function<void()> Guarded(IDialogs &dialogs, Window *parent, std::function<void()> handler)
 {
     return [&dialogs, owner = QPointer<Window>(parent), handler = std::move(handler)] {
-        RunGuarded(dialogs, owner.data(), handler);
+        RunGuarded(dialogs, owner.data(), handler, owner.data());
     };
 }

@@ -2,12 +2,10 @@
 
 #include "platform/Integer.h"
 #include "platform/SafeFile.h"
+#include "texts/Texts.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <stdexcept>
 
 namespace {
 
@@ -113,9 +111,8 @@ void TIniFile::Save() const
 
     try {
         WriteFileAtomically(m_path, data);
-    } catch (const TFileWriteError &) {
-        const QString fullPath = QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath());
-        throw std::runtime_error(QStringLiteral("Unable to write to %1").arg(fullPath).toStdString());
+    } catch (const TFileWriteError &e) {
+        throw TFileWriteError(QFileInfo(m_path).absoluteFilePath(), e.reason(), Boxes::SettingsNotWritten);
     }
 }
 

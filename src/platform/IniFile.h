@@ -24,8 +24,8 @@ public:
     // or the section at the end of the file. Nothing is written before Save().
     void WriteInteger(const QString &section, const QString &key, int value);
 
-    // Replaces the file in one step; throws std::runtime_error
-    // "Unable to write to <full path>" when that fails.
+    // Replaces the file in one step; throws TFileWriteError
+    // "Unable to write to <full path>: <reason>" when that fails.
     void Save() const;
 
 private:

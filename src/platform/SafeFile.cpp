@@ -1,14 +1,35 @@
 #include "platform/SafeFile.h"
 
+#include "texts/Texts.h"
+
 #include <QDir>
 #include <QSaveFile>
 
+namespace {
+
+QString messageText(const TTriText &message, TUiLanguage language, const QString &path, const QString &reason)
+{
+    return message.in(language).arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
 TFileWriteError::TFileWriteError(const QString &path, const QString &reason)
-    : std::runtime_error(
-          QStringLiteral("Cannot write file \"%1\": %2").arg(QDir::toNativeSeparators(path), reason).toStdString())
+    : TFileWriteError(path, reason, Boxes::FileNotWritten)
+{
+}
+
+TFileWriteError::TFileWriteError(const QString &path, const QString &reason, const TTriText &message)
+    : std::runtime_error(messageText(message, ulEnglish, path, reason).toStdString())
     , m_path(path)
     , m_reason(reason)
+    , m_message(&message)
 {
+}
+
+QString TFileWriteError::message(TUiLanguage language) const
+{
+    return messageText(*m_message, language, m_path, m_reason);
 }
 
 void WriteFileAtomically(const QString &path, const QByteArray &bytes)

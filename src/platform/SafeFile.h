@@ -1,22 +1,29 @@
 #pragma once
 
+#include "texts/Languages.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <stdexcept>
 
-// A file that could not be written: which file, and the system's reason.
-// what() reads: Cannot write file "<path>": <reason>
+// A file that could not be written: which file, the system's reason, and
+// what the program says about it in each language (%1 the file, %2 the
+// reason). what() is the English message.
 class TFileWriteError : public std::runtime_error {
 public:
     TFileWriteError(const QString &path, const QString &reason);
+    TFileWriteError(const QString &path, const QString &reason, const TTriText &message);
 
     const QString &path() const { return m_path; }
     const QString &reason() const { return m_reason; }
+    // The program's words in that language, then the reason as the system gave it.
+    QString message(TUiLanguage language) const;
 
 private:
     QString m_path;
     QString m_reason;
+    const TTriText *m_message;
 };
 
 // Replaces the file with exactly these bytes in one step: the new contents go

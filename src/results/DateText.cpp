@@ -25,6 +25,11 @@ QDateTime ToQDateTime(TDateTime value)
     return QDateTime(ToQDate(value), QTime::fromMSecsSinceStartOfDay(int(ms)), Qt::UTC);
 }
 
+bool ShowsAsEventTime(TDateTime value)
+{
+    return value != 0 && Dates::DecodeDate(value).year != 0;
+}
+
 QString EventTimeText(TDateTime value, const QLocale &locale)
 {
     const QDateTime moment = ToQDateTime(value);

@@ -16,5 +16,10 @@ TDateTime FromQDate(QDate date);
 // converts them).
 QDateTime ToQDateTime(TDateTime value);
 
+// Whether a computed event time shows as a time: it is an event (not 0) on a
+// day the calendar can name (years 1-9999, once the time is taken to the
+// millisecond). Every other time shows the no-event text.
+bool ShowsAsEventTime(TDateTime value);
+
 // "hh:nn:ss  dddddd": 24-hour time, two blanks, the locale's long date.
 QString EventTimeText(TDateTime value, const QLocale &locale);

@@ -18,7 +18,7 @@ QString Padded(int value, int digits)
 
 QString ClockText(TDateTime value, const QString &noEvent, const QString &separator)
 {
-    if (value == 0)
+    if (!ShowsAsEventTime(value))
         return noEvent;
     const QTime time = ToQDateTime(value).time();
     return Padded(time.hour(), 2) + separator + Padded(time.minute(), 2) + separator + Padded(time.second(), 2);

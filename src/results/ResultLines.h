@@ -31,7 +31,8 @@ QString TimeSeparator(const QLocale &locale);
 QString ResultDateText(TDateTime date, const QLocale &locale);
 
 // "hh:nn:ss" of the time of day, taken to the nearest millisecond and then
-// cut to the second; the no-event word for 0.
+// cut to the second; the no-event word where ShowsAsEventTime says no (0,
+// or a day beyond the calendar).
 QString ResultTimeText(TDateTime value, const QString &noEvent, const QLocale &locale);
 
 // One result line for `date`, ending in CR LF: name, date, tag, sunrise,

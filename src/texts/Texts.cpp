@@ -231,6 +231,18 @@ const TBoxText MapFileMissing = {
     {"Súbor »%1« sa nenachádza v adresári", "File »%1« is not in the folder", "A »%1« fájl nem található"},
 };
 
+const TTriText FileNotWritten = {
+    "Súbor »%1« sa nedá zapísať: %2",
+    "Cannot write file \"%1\": %2",
+    "A(z) »%1« fájl nem írható: %2",
+};
+
+const TTriText SettingsNotWritten = {
+    "Nastavenia sa nedajú zapísať do %1: %2",
+    "Unable to write to %1: %2",
+    "A beállítások nem írhatók ide: %1: %2",
+};
+
 } // namespace Boxes
 
 const TTriText EasterMarch = {" MARCA", " MARCH", "MÁRCIUS"};

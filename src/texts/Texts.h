@@ -71,6 +71,9 @@ extern const TBoxText InputError;
 extern const TBoxText DeleteRecord;
 extern const TBoxText EasterSunday;   // text: %1 the year, %2 the day, %3 the month word
 extern const TBoxText MapFileMissing; // text: %1 the picture's file name
+// The general error box about a file that cannot be written: %1 the file, %2 the system's reason.
+extern const TTriText FileNotWritten;
+extern const TTriText SettingsNotWritten;
 } // namespace Boxes
 
 // The month words of the Easter sentence, with their blanks.

@@ -1,10 +1,39 @@
 #include "widgets/Look.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QPalette>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+QString widest(const QFontMetrics &metrics, const QStringList &texts)
+{
+    const auto found = std::max_element(texts.begin(), texts.end(), [&metrics](const QString &a, const QString &b) {
+        return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+    });
+    return found == texts.end() ? QString() : *found;
+}
+
+// The widget's width with the widest text put in by `set`, then the shown text back.
+template <class Widget>
+int widthFor(Widget *widget, const QStringList &texts, QString (Widget::*get)() const,
+             void (Widget::*set)(const QString &))
+{
+    const QString shown = (widget->*get)();
+    (widget->*set)(widest(widget->fontMetrics(), texts));
+    const int width = widget->sizeHint().width();
+    (widget->*set)(shown);
+    return width;
+}
+
+} // namespace
 
 void setBlueText(QWidget *widget)
 {
@@ -34,4 +63,14 @@ void placeInScreenCentre(QWidget *window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(window->screen()->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+int WidthForTexts(QLabel *label, const QStringList &texts)
+{
+    return widthFor(label, texts, &QLabel::text, &QLabel::setText);
+}
+
+int WidthForTitles(QGroupBox *group, const QStringList &titles)
+{
+    return widthFor(group, titles, &QGroupBox::title, &QGroupBox::setTitle);
 }

@@ -3,8 +3,11 @@
 #include <QFont>
 #include <QLatin1String>
 #include <QObject>
+#include <QStringList>
 
 class QToolButton;
+class QGroupBox;
+class QLabel;
 class QWidget;
 
 // Gives a new control its object name, by which texts and tests find it.
@@ -28,3 +31,8 @@ void setPressed(QToolButton *button, bool enabled, bool pressed);
 
 // Moves a window, at its present size, to the middle of its screen.
 void placeInScreenCentre(QWidget *window);
+// The width a label, or a group box by its title, asks for with the widest of
+// these texts; what it shows stays. A control that is given this width keeps
+// it whichever of the texts it shows later.
+int WidthForTexts(QLabel *label, const QStringList &texts);
+int WidthForTitles(QGroupBox *group, const QStringList &titles);

@@ -1,5 +1,7 @@
 #include "widgets/QtDialogs.h"
 
+#include "widgets/WindowTitle.h"
+
 #include <QFileDialog>
 #include <QPointer>
 #include <QPrintDialog>
@@ -100,6 +102,8 @@ IDialogs::Answer TQtDialogs::message(QWidget *parent, Icon icon, const QString &
                                      Buttons buttons, Answer defaultButton)
 {
     auto box = BuildMessageBox(parent, icon, title, text, buttons, defaultButton);
+    if (title.isEmpty())
+        KeepTitleEmpty(*box);
     const QPointer<QMessageBox> alive(box.get());
     const int clicked = box->exec();
     // A parent destroyed while the box was open took the box with it.

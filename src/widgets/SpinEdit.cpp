@@ -8,6 +8,7 @@
 #include <QStyleOptionSpinBox>
 
 #include <algorithm>
+#include <limits>
 
 TSpinEdit::TSpinEdit(int min, int max, int step, QWidget *parent)
     : QAbstractSpinBox(parent)
@@ -35,7 +36,9 @@ void TSpinEdit::setText(const QString &text)
 
 int TSpinEdit::value() const
 {
-    return ParseInteger(text()).value_or(m_min);
+    // A number beyond every int counts as the nearest int.
+    return ParseClampedInteger(text(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+        .value_or(m_min);
 }
 
 void TSpinEdit::stepBy(int steps)
@@ -111,7 +114,9 @@ bool TSpinEdit::isTypable(QChar c) const
 
 void TSpinEdit::bringIntoRange()
 {
-    const auto number = ParseInteger(text());
+    // A number in the range stays as typed ("+5" too); any other number,
+    // however many digits it has, becomes the nearest bound.
+    const std::optional<int> number = ParseInteger(text());
     if (!number || *number < m_min || *number > m_max)
-        setText(QString::number(clamped(number.value_or(m_min))));
+        setText(QString::number(ParseClampedInteger(text(), m_min, m_max).value_or(m_min)));
 }

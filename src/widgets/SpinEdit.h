@@ -15,8 +15,9 @@ public:
     // Raises changed() when the text differs from the current one.
     void setText(const QString &text);
 
-    // The text as a decimal integer, not limited to the range; the minimum
-    // when the text is not an integer.
+    // The text as a decimal integer, not limited to the range (a number
+    // beyond every int counts as the nearest int); the minimum when the text
+    // is not an integer.
     int value() const;
     int minimum() const { return m_min; }
     int maximum() const { return m_max; }

@@ -263,6 +263,71 @@ TEST_F(LocalityWindowTest, DeletingTheOnlyRecordLeavesAnEmptyDatabaseThatCanGrow
     EXPECT_FALSE(text("Sunrise").isEmpty());
 }
 
+TEST_F(LocalityWindowTest, DeletingTheOnlyRecordClearsTheDetails)
+{
+    writeDefaultsFile({DefaultLocalities().first()});
+    open();
+    dialogs.answers.push_back(IDialogs::Answer::Yes);
+    trigger("mnuZmazat");
+    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QString());
+    for (const char *name : {"seHod", "seMin", "seSirkaST", "seSirkaMin", "seSirkaSek", "seDlzkaST", "seDlzkaMin",
+                             "seDlzkaSek"})
+        EXPECT_EQ(spin(name)->text(), QString()) << name;
+    EXPECT_EQ(child<QComboBox>("PolohaS")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>("PolohaD")->currentIndex(), -1);
+}
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int startRow;
+    int rowAfter;
+};
+
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << QKeySequence(c.key | c.modifiers).toString().toStdString() << " from row " << c.startRow;
+}
+
+class GridKeyTest : public LocalityWindowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(GridKeyTest, MovesToTheRecordAndTheResultsFollow)
+{
+    const KeyCase &c = GetParam();
+    writeDefaultsFile();
+    open();
+    showActive();
+    grid()->setFocus();
+    grid()->setCurrentCell(c.startRow - 1, 0);
+    const QString sunriseBefore = text("Sunrise");
+    QTest::keyClick(grid(), c.key, c.modifiers);
+    EXPECT_EQ(grid()->currentRow(), c.rowAfter - 1);
+    EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: %1/9").arg(c.rowAfter));
+    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), sortedDefaults[c.rowAfter - 1]);
+    EXPECT_NE(text("Sunrise"), sunriseBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridKeyTest,
+                         ::testing::Values(KeyCase{Qt::Key_End, Qt::NoModifier, 1, 9},
+                                           KeyCase{Qt::Key_Home, Qt::NoModifier, 9, 1},
+                                           KeyCase{Qt::Key_End, Qt::NoModifier, 4, 9},
+                                           KeyCase{Qt::Key_Home, Qt::NoModifier, 4, 1},
+                                           KeyCase{Qt::Key_End, Qt::ControlModifier, 1, 9},
+                                           KeyCase{Qt::Key_Home, Qt::ControlModifier, 9, 1},
+                                           KeyCase{Qt::Key_Down, Qt::NoModifier, 4, 5}));
+
+TEST_F(LocalityWindowTest, TabLeavesTheGridForTheDatePicker)
+{
+    writeDefaultsFile();
+    open();
+    showActive();
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Tab);
+    EXPECT_TRUE(child<QWidget>("Kalendar")->hasFocus()) << "focus on "
+                                                        << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_EQ(grid()->currentRow(), 0);
+}
+
 TEST_F(LocalityWindowTest, EmptyFileOfRecordsStartsWithNothingSelected)
 {
     writeFile(QLatin1String(LocalityFileName), "<?xml version=\"1.0\"?><SuborDat></SuborDat>");
@@ -324,5 +389,39 @@ TEST_F(LocalityWindowTest, FailedWriteIsReportedAndLeavesTheOldFileWhole)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
 }
+
+struct UnwrittenLocalitiesCase {
+    const char *jazyk;
+    const char *words; // %1: the file
+};
+
+void PrintTo(const UnwrittenLocalitiesCase &c, std::ostream *os) { *os << "jazyk=" << c.jazyk; }
+
+class UnwrittenLocalitiesTest : public LocalityWindowTest,
+                                public ::testing::WithParamInterface<UnwrittenLocalitiesCase> {};
+
+// The box speaks the interface language; only the system's reason may follow in its own.
+TEST_P(UnwrittenLocalitiesTest, TheErrorBoxNamesTheFileInTheLanguageOfTheInterface)
+{
+    writeFile(QStringLiteral("orvik.ini"), QByteArray("[Nastavenie]\njazyk=") + GetParam().jazyk + "\n");
+    writeDefaultsFile();
+    open();
+    const QString moved = folder.path() + QStringLiteral("-moved");
+    ASSERT_TRUE(QDir().rename(folder.path(), moved));
+    const auto restore = qScopeGuard([&] { QDir().rename(moved, folder.path()); });
+
+    dialogs.answers.push_back(IDialogs::Answer::No);
+    trigger("mnuZmazat");
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    const QString words = QString::fromUtf8(GetParam().words).arg(path(QLatin1String(LocalityFileName)));
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith(words)) << dialogs.messages[1].text.toStdString();
+    EXPECT_GT(dialogs.messages[1].text.size(), words.size() + 1) << "no reason given";
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Orvik 4.0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UnwrittenLocalitiesTest,
+                         ::testing::Values(UnwrittenLocalitiesCase{"0", "Súbor »%1« sa nedá zapísať: "},
+                                           UnwrittenLocalitiesCase{"1", "Cannot write file \"%1\": "},
+                                           UnwrittenLocalitiesCase{"2", "A(z) »%1« fájl nem írható: "}));
 
 } // namespace

@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace {
@@ -45,13 +47,31 @@ TEST_F(ShellTest, StartsWithoutSettingsFileAndWritesAllFourKeysInOrder)
 
 TEST_F(ShellTest, KeepsThePositionAndForeignLinesOfTheSettingsFile)
 {
-    writeFile(QStringLiteral("orvik.ini"), "; mine\n[Poloha]\nvlavo=-300\nhore=7000\n[Other]\nx=1\n");
+    writeFile(QStringLiteral("orvik.ini"), "; mine\n[Poloha]\nvlavo=200\nhore=150\n[Other]\nx=1\n");
     TfrmOrvik &frm = open();
-    EXPECT_EQ(frm.pos(), QPoint(-300, 7000));
+    EXPECT_EQ(frm.pos(), QPoint(200, 150));
+    frm.show();
+    EXPECT_EQ(frm.frameGeometry().topLeft(), QPoint(200, 150));
     ASSERT_TRUE(frm.close());
     const QByteArray ini = readFile(QStringLiteral("orvik.ini"));
-    EXPECT_TRUE(ini.startsWith("; mine\n[Poloha]\nvlavo=-300\nhore=7000\n")) << ini.toStdString();
+    EXPECT_TRUE(ini.startsWith("; mine\n[Poloha]\nvlavo=200\nhore=150\n")) << ini.toStdString();
     EXPECT_TRUE(ini.contains("[Other]\nx=1\n")) << ini.toStdString();
+}
+
+TEST_F(ShellTest, PositionThatHidesTheTitleBarBringsTheWindowOntoThePrimaryScreen)
+{
+    writeFile(QStringLiteral("orvik.ini"), "[Poloha]\nvlavo=-300\nhore=7000\n");
+    TfrmOrvik &frm = open();
+    frm.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = frm.frameGeometry();
+    EXPECT_GE(frame.left(), screen.left());
+    EXPECT_GE(frame.top(), screen.top());
+    EXPECT_TRUE(screen.contains(frame.topLeft() + QPoint(frame.width() / 2, 5))) << "title bar at " << frame.top();
+    ASSERT_TRUE(frm.close());
+    const QByteArray ini = readFile(QStringLiteral("orvik.ini"));
+    EXPECT_TRUE(ini.contains(QStringLiteral("vlavo=%1\nhore=%2\n").arg(frame.left()).arg(frame.top()).toLatin1()))
+        << ini.toStdString();
 }
 
 struct BasisCase {
@@ -185,8 +205,14 @@ TEST_F(ShellTest, UnwritableSettingsFileIsReportedAndTheWindowStillCloses)
     frm.show();
     dialogs.messages.clear();
     EXPECT_TRUE(frm.close());
-    ExpectBox(dialogs, Icon::Error, QStringLiteral("Orvik 4.0"),
-              QStringLiteral("Unable to write to %1orvik.ini.").arg(appDir));
+    // In the language of the interface, the system's reason after the program's words.
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Orvik 4.0"));
+    const QString shown = dialogs.messages[0].text;
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Nastavenia sa nedajú zapísať do %1orvik.ini: ").arg(appDir)))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(u'.')) << shown.toStdString();
 }
 
 TEST_F(ShellTest, FailureInAHandlerShowsTheGeneralErrorBoxAndTheProgramGoesOn)
@@ -259,6 +285,22 @@ TEST_F(ResultsTest, PolarDayShowsTheNoEventWordAndStillTheNoon)
     EXPECT_EQ(text("Sunrise"), QStringLiteral("nenastáva"));
     EXPECT_EQ(text("Sunset"), QStringLiteral("nenastáva"));
     EXPECT_TRUE(text("Noon").endsWith(longDate(2006, 6, 21))) << text("Noon").toStdString();
+}
+
+TEST_F(ResultsTest, EventBeyondTheYear9999ShowsTheNoEventWord)
+{
+    open();
+    const char *lat[] = {"0", "0", "0", "N"};
+    const char *lon[] = {"0", "0", "0", "E"};
+    enterPlace(lat, lon);
+    spin("seHod")->setText(QStringLiteral("12"));
+    child<QRadioButton>("rbMiestny")->setChecked(true);
+    window->SetKalendarDate(Dates::EncodeDate(9999, 12, 31));
+    // At 0° E the Sun rises near 06:00 UTC, culminates near 12:00 and sets near
+    // 18:00: with +12 h only the sunrise still falls on 31 December 9999.
+    EXPECT_TRUE(text("Sunrise").endsWith(longDate(9999, 12, 31))) << text("Sunrise").toStdString();
+    EXPECT_EQ(text("Noon"), QStringLiteral("nenastáva"));
+    EXPECT_EQ(text("Sunset"), QStringLiteral("nenastáva"));
 }
 
 TEST_F(ResultsTest, FarEastInUtcShowsThePreviousDay)

@@ -1,5 +1,6 @@
-// The built program on a real X server: one instance per user, and an
-// orderly close that writes the settings file.
+// The built program on a real X server with a window manager: one instance
+// per user, closing in order, where the window stands, what its titles read
+// and that it keeps its size while it is used.
 
 #include "XServer.h"
 
@@ -8,27 +9,47 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
+
+// X keysyms of the keys the tests press.
+constexpr xcb_keysym_t keyAlt = 0xffe9, keyF4 = 0xffc1, keyReturn = 0xff0d, keyTab = 0xff09, keyDown = 0xff54;
+
+// Generous: CI runs this on a clean and possibly busy machine.
+constexpr int timeoutMs = 60000;
+
+const QString mainTitle = QStringLiteral(" Orvik 4.0");
 
 class DesktopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(x.running()) << "Xvfb or the window manager did not start";
         ASSERT_TRUE(programDir.isValid());
         ASSERT_TRUE(runtimeDir.isValid());
         // The program keeps orvik.ini beside itself: run a copy in a folder of our own.
         ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_EXECUTABLE), programPath()));
         // A locality file in place, so that no message box waits at start-up.
         TXmlDocument document = TXmlDocument::CreateEmpty();
-        WriteLocalityFile(document, DefaultLocalities(), programDir.filePath(QLatin1String(LocalityFileName)));
+        WriteLocalityFile(document, DefaultLocalities(), filePath(QLatin1String(LocalityFileName)));
         QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     QString programPath() const { return programDir.filePath(QStringLiteral("orvik")); }
+    QString filePath(const QString &name) const { return programDir.filePath(name); }
+
+    void writeFile(const QString &name, const QByteArray &contents) const
+    {
+        QFile file(filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+    }
 
     void start(QProcess &process)
     {
@@ -45,7 +66,30 @@ protected:
         process.setWorkingDirectory(programDir.path());
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(programPath(), {});
-        ASSERT_TRUE(process.waitForStarted(10000));
+        ASSERT_TRUE(process.waitForStarted(timeoutMs));
+    }
+
+    // Alt+F4 on the keyboard: the window manager takes it and closes the window.
+    void closeWithAltF4(QProcess &process)
+    {
+        x.keys({keyAlt, keyF4});
+        ASSERT_TRUE(process.waitForFinished(timeoutMs)) << "Alt+F4 did not end the program";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+    }
+
+    // The saved position, vlavo and hore.
+    std::optional<QPoint> savedPosition() const
+    {
+        QFile ini(filePath(QStringLiteral("orvik.ini")));
+        if (!ini.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QString text = QString::fromUtf8(ini.readAll());
+        const auto left = QRegularExpression(QStringLiteral("vlavo=(-?\\d+)")).match(text);
+        const auto top = QRegularExpression(QStringLiteral("hore=(-?\\d+)")).match(text);
+        if (!left.hasMatch() || !top.hasMatch())
+            return std::nullopt;
+        return QPoint(left.captured(1).toInt(), top.captured(1).toInt());
     }
 
     XServer x;
@@ -55,31 +99,147 @@ protected:
 
 TEST_F(DesktopTest, SecondInstanceEndsAtOnceAndTheFirstClosesInOrder)
 {
-    ASSERT_TRUE(x.running()) << "Xvfb did not start";
     QProcess first;
     start(first);
-    const xcb_window_t window = x.waitForWindow(QStringLiteral("Orvik 4.0"), 30000);
+    const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
     ASSERT_NE(window, 0u) << "the main window did not appear";
 
     QProcess second;
     start(second);
-    ASSERT_TRUE(second.waitForFinished(30000));
+    ASSERT_TRUE(second.waitForFinished(timeoutMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
-    EXPECT_FALSE(QFile::exists(programDir.filePath(QStringLiteral("orvik.ini"))));
+    EXPECT_FALSE(QFile::exists(filePath(QStringLiteral("orvik.ini"))));
 
     x.requestClose(window);
-    ASSERT_TRUE(first.waitForFinished(30000));
+    ASSERT_TRUE(first.waitForFinished(timeoutMs));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
 
-    QFile ini(programDir.filePath(QStringLiteral("orvik.ini")));
+    QFile ini(filePath(QStringLiteral("orvik.ini")));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(ini.readAll());
     EXPECT_TRUE(text.contains(QLatin1String("[Poloha]"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("jazyk=0"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("formatcasu=1"))) << text.toStdString();
+}
+
+// The settings file means the frame's outer corner: the frame stands there,
+// and the same corner is written back, start after start.
+TEST_F(DesktopTest, ThePositionStaysOverThreeStartsClosedWithAltF4)
+{
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(testing::Message() << "start " << run);
+        QProcess program;
+        start(program);
+        const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+        ASSERT_NE(window, 0u) << "the main window did not appear";
+        ASSERT_TRUE(x.sync(window, timeoutMs));
+        EXPECT_EQ(x.frameGeometry(window).topLeft(), QPoint(50, 50));
+        closeWithAltF4(program);
+        EXPECT_EQ(savedPosition(), QPoint(50, 50));
+    }
+}
+
+TEST_F(DesktopTest, TheFrameGoesWhereTheSettingsFileSays)
+{
+    writeFile(QStringLiteral("orvik.ini"), "[Poloha]\nvlavo=200\nhore=150\n");
+    QProcess program;
+    start(program);
+    const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+    ASSERT_NE(window, 0u) << "the main window did not appear";
+    ASSERT_TRUE(x.sync(window, timeoutMs));
+    EXPECT_EQ(x.frameGeometry(window).topLeft(), QPoint(200, 150));
+    closeWithAltF4(program);
+    EXPECT_EQ(savedPosition(), QPoint(200, 150));
+}
+
+TEST_F(DesktopTest, APositionOffTheScreenBringsTheTitleBarBackOntoIt)
+{
+    writeFile(QStringLiteral("orvik.ini"), "[Poloha]\nvlavo=3000\nhore=-500\n");
+    QProcess program;
+    start(program);
+    const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+    ASSERT_NE(window, 0u) << "the main window did not appear";
+    ASSERT_TRUE(x.sync(window, timeoutMs));
+    const QRect frame = x.frameGeometry(window);
+    // Its left end and its middle, where the title stands, are on the screen.
+    const QPoint titleBar[] = {frame.topLeft(), frame.topLeft() + QPoint(frame.width() / 2, 10)};
+    for (const QPoint &point : titleBar)
+        EXPECT_TRUE(x.screen().contains(point)) << "frame at " << frame.x() << ", " << frame.y();
+    closeWithAltF4(program);
+    EXPECT_EQ(savedPosition(), frame.topLeft());
+}
+
+TEST_F(DesktopTest, TitlesReadExactlyAsTheProgramSetsThem)
+{
+    QFile::remove(filePath(QLatin1String(LocalityFileName)));
+    QProcess program;
+    start(program);
+    const xcb_window_t box = x.waitForTitle(QStringLiteral(" Chýba súbor"), timeoutMs);
+    ASSERT_NE(box, 0u) << "the missing-file box did not appear with its own title";
+    x.keys({keyReturn});
+    ASSERT_TRUE(x.waitUntilGone(box, timeoutMs));
+    const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+    ASSERT_NE(window, 0u) << "the main window did not appear with its own title";
+    closeWithAltF4(program);
+}
+
+TEST_F(DesktopTest, TheAbortBoxHasAnEmptyTitle)
+{
+    writeFile(QLatin1String(LocalityFileName), "<SuborDat><Riadok>");
+    QProcess program;
+    start(program);
+    const xcb_window_t damaged = x.waitForTitle(QStringLiteral(" Chyba v súbore"), timeoutMs);
+    ASSERT_NE(damaged, 0u) << "the damaged-file box did not appear";
+    x.keys({keyReturn});
+    ASSERT_TRUE(x.waitUntilGone(damaged, timeoutMs));
+    // The abort box comes some seconds later: the one box that is left.
+    const xcb_window_t aborted = x.waitForWindow([this](xcb_window_t w) { return x.isTransient(w); }, timeoutMs);
+    ASSERT_NE(aborted, 0u) << "the abort box did not appear";
+    EXPECT_EQ(x.title(aborted), QString());
+    EXPECT_EQ(x.legacyTitle(aborted), QByteArray());
+    x.keys({keyReturn});
+    ASSERT_TRUE(program.waitForFinished(timeoutMs));
+}
+
+// Hints change under the pointer and dates under the keys; the window keeps
+// its size through all of them.
+TEST_F(DesktopTest, TheWindowKeepsItsSizeAcrossDatesAndHints)
+{
+    QProcess program;
+    start(program);
+    const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+    ASSERT_NE(window, 0u) << "the main window did not appear";
+    ASSERT_TRUE(x.sync(window, timeoutMs));
+    const QRect frame = x.frameGeometry(window);
+    // Two round trips: what one event made the program post is done by the second.
+    auto settled = [&] { return x.sync(window, timeoutMs) && x.sync(window, timeoutMs); };
+
+    for (int y = 0; y < frame.height(); y += 8) {
+        for (int across = 0; across < frame.width(); across += 8)
+            x.movePointer(frame.x() + across, frame.y() + y);
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(x.frameGeometry(window).size(), frame.size()) << "with the pointer on row " << y;
+    }
+
+    // The grid has the focus; Tab goes to the date picker's day, Tab again to its month.
+    const QByteArray before = x.image(window);
+    x.keys({keyTab});
+    for (int day = 0; day < 31; ++day) {
+        x.keys({keyDown});
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(x.frameGeometry(window).size(), frame.size()) << "after " << day + 1 << " days back";
+    }
+    x.keys({keyTab});
+    for (int month = 0; month < 12; ++month) {
+        x.keys({keyDown});
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(x.frameGeometry(window).size(), frame.size()) << "after " << month + 1 << " months back";
+    }
+    EXPECT_NE(x.image(window), before) << "the keys did not reach the date picker";
+    closeWithAltF4(program);
 }
 
 } // namespace

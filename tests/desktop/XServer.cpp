@@ -1,8 +1,9 @@
 #include "XServer.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
+
+#include <xcb/xtest.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,19 @@ template <class Reply>
 ReplyPtr<Reply> owned(Reply *reply)
 {
     return ReplyPtr<Reply>(reply, &std::free);
+}
+
+// Polls until the condition holds or the time is up.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
 }
 
 } // namespace
@@ -46,16 +60,48 @@ XServer::XServer()
         return;
     }
     m_connection = connection;
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    m_windowManager.setProcessEnvironment(environment);
+    m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    m_managed = m_windowManager.waitForStarted(10000) && waitFor([this] { return windowManagerRuns(); }, 60000);
+    // Our own pings come back through the root window.
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(m_connection);
 }
 
 XServer::~XServer()
 {
+    // The window manager goes first, while the display it works on still runs.
+    auto stop = [](QProcess &process) {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+        process.waitForFinished(5000);
+    };
+    stop(m_windowManager);
     if (m_connection)
         xcb_disconnect(m_connection);
-    m_xvfb.terminate();
-    if (!m_xvfb.waitForFinished(5000))
-        m_xvfb.kill();
-    m_xvfb.waitForFinished(5000);
+    stop(m_xvfb);
+}
+
+// A window manager that follows EWMH names, once it manages the screen, a
+// window of its own on the root, and that window names itself.
+bool XServer::windowManagerRuns()
+{
+    const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
+    const QByteArray named = property(m_root, check, XCB_ATOM_WINDOW);
+    if (named.size() != sizeof(xcb_window_t))
+        return false;
+    const QByteArray itself = property(*reinterpret_cast<const xcb_window_t *>(named.constData()), check,
+                                       XCB_ATOM_WINDOW);
+    return itself == named;
 }
 
 xcb_atom_t XServer::atom(const char *name)
@@ -65,33 +111,143 @@ xcb_atom_t XServer::atom(const char *name)
     return reply ? reply->atom : XCB_ATOM_NONE;
 }
 
-QString XServer::title(xcb_window_t window)
+QByteArray XServer::property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
 {
-    const xcb_atom_t utf8 = atom("UTF8_STRING");
-    auto reply = owned(xcb_get_property_reply(
-        m_connection, xcb_get_property(m_connection, 0, window, atom("_NET_WM_NAME"), utf8, 0, 1024), nullptr));
-    if (!reply || xcb_get_property_value_length(reply.get()) == 0)
+    auto reply = owned(xcb_get_property_reply(m_connection, xcb_get_property(m_connection, 0, window, name, type, 0, 1024),
+                                              nullptr));
+    if (!reply)
         return {};
-    return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
-                             xcb_get_property_value_length(reply.get()));
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
 }
 
-xcb_window_t XServer::waitForWindow(const QString &wanted, int timeoutMs)
+bool XServer::hasProperty(xcb_window_t window, xcb_atom_t name)
 {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        auto tree = owned(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, root), nullptr));
-        const xcb_window_t *children = tree ? xcb_query_tree_children(tree.get()) : nullptr;
-        const int count = tree ? xcb_query_tree_children_length(tree.get()) : 0;
-        for (int i = 0; i < count; ++i) {
-            if (title(children[i]).contains(wanted))
-                return children[i];
-        }
-        QThread::msleep(100);
+    auto reply = owned(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
+    return reply && reply->type != XCB_ATOM_NONE;
+}
+
+QString XServer::title(xcb_window_t window)
+{
+    return QString::fromUtf8(property(window, atom("_NET_WM_NAME"), atom("UTF8_STRING")));
+}
+
+QByteArray XServer::legacyTitle(xcb_window_t window)
+{
+    return property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+}
+
+bool XServer::isTransient(xcb_window_t window)
+{
+    return hasProperty(window, XCB_ATOM_WM_TRANSIENT_FOR);
+}
+
+xcb_window_t XServer::parentOf(xcb_window_t window)
+{
+    auto tree = owned(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+    return tree ? tree->parent : 0;
+}
+
+xcb_window_t XServer::findWindow(xcb_window_t under, const std::function<bool(xcb_window_t)> &wanted)
+{
+    auto tree = owned(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, under), nullptr));
+    if (!tree)
+        return 0;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        // A managed window carries WM_STATE, and its frame is not the root.
+        if (hasProperty(children[i], atom("WM_STATE")) && parentOf(children[i]) != m_root && wanted(children[i]))
+            return children[i];
+        if (const xcb_window_t found = findWindow(children[i], wanted))
+            return found;
     }
     return 0;
+}
+
+xcb_window_t XServer::waitForWindow(const std::function<bool(xcb_window_t)> &wanted, int timeoutMs)
+{
+    xcb_window_t found = 0;
+    waitFor([&] { return (found = findWindow(m_root, wanted)) != 0; }, timeoutMs);
+    return found;
+}
+
+xcb_window_t XServer::waitForTitle(const QString &wanted, int timeoutMs)
+{
+    return waitForWindow([&](xcb_window_t window) { return title(window) == wanted; }, timeoutMs);
+}
+
+bool XServer::waitUntilGone(xcb_window_t window, int timeoutMs)
+{
+    return waitFor([&] { return findWindow(m_root, [window](xcb_window_t w) { return w == window; }) == 0; },
+                   timeoutMs);
+}
+
+QRect XServer::frameGeometry(xcb_window_t window)
+{
+    xcb_window_t frame = window;
+    for (xcb_window_t parent = parentOf(frame); parent && parent != m_root; parent = parentOf(frame))
+        frame = parent;
+    auto geometry = owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, frame), nullptr));
+    if (!geometry)
+        return {};
+    const int border = geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+}
+
+QRect XServer::screen() const
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+}
+
+QByteArray XServer::image(xcb_window_t window)
+{
+    auto geometry = owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    if (!geometry)
+        return {};
+    auto reply = owned(xcb_get_image_reply(m_connection,
+                                           xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                                         geometry->width, geometry->height, ~0u),
+                                           nullptr));
+    if (!reply)
+        return {};
+    return QByteArray(reinterpret_cast<const char *>(xcb_get_image_data(reply.get())),
+                      xcb_get_image_data_length(reply.get()));
+}
+
+xcb_keycode_t XServer::keycode(xcb_keysym_t keysym)
+{
+    const xcb_setup_t *setup = xcb_get_setup(m_connection);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    auto mapping = owned(xcb_get_keyboard_mapping_reply(
+        m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, uint8_t(count)), nullptr));
+    if (!mapping)
+        return 0;
+    const xcb_keysym_t *symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    const int perCode = mapping->keysyms_per_keycode;
+    for (int code = 0; code < count; ++code) {
+        for (int i = 0; i < perCode; ++i) {
+            if (symbols[code * perCode + i] == keysym)
+                return xcb_keycode_t(setup->min_keycode + code);
+        }
+    }
+    return 0;
+}
+
+void XServer::keys(std::initializer_list<xcb_keysym_t> keysyms)
+{
+    for (const xcb_keysym_t keysym : keysyms)
+        xcb_test_fake_input(m_connection, XCB_KEY_PRESS, keycode(keysym), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (auto keysym = std::rbegin(keysyms); keysym != std::rend(keysyms); ++keysym)
+        xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, keycode(*keysym), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(m_connection);
+}
+
+void XServer::movePointer(int x, int y)
+{
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(x), int16_t(y), 0);
+    xcb_flush(m_connection);
 }
 
 void XServer::requestClose(xcb_window_t window)
@@ -105,4 +261,34 @@ void XServer::requestClose(xcb_window_t window)
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
     xcb_flush(m_connection);
+}
+
+bool XServer::sync(xcb_window_t window, int timeoutMs)
+{
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+    const xcb_atom_t ping = atom("_NET_WM_PING");
+    const uint32_t stamp = ++m_pings;
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = protocols;
+    message.data.data32[0] = ping;
+    message.data.data32[1] = stamp;
+    message.data.data32[2] = window;
+    xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
+    // The answer is the same message sent to the root window.
+    return waitFor(
+        [&] {
+            while (auto event = owned(xcb_poll_for_event(m_connection))) {
+                if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+                    continue;
+                const auto *answer = reinterpret_cast<const xcb_client_message_event_t *>(event.get());
+                if (answer->type == protocols && answer->data.data32[0] == ping && answer->data.data32[1] == stamp)
+                    return true;
+            }
+            return false;
+        },
+        timeoutMs);
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 
 #include <xcb/xcb.h>
 
-// A private Xvfb display for one test, and the little a window manager would
-// do for us: find a top-level window by its title and ask it to close.
+#include <functional>
+#include <initializer_list>
+
+// A private Xvfb display for one test with a window manager (openbox) on it,
+// and what a user does there: find a window, read what the window manager
+// shows of it, press keys and move the pointer.
 class XServer {
 public:
     XServer();
@@ -14,19 +20,52 @@ public:
     XServer(const XServer &) = delete;
     XServer &operator=(const XServer &) = delete;
 
-    bool running() const { return m_connection != nullptr; }
+    // The display runs and the window manager manages its windows.
+    bool running() const { return m_connection != nullptr && m_managed; }
     QString display() const { return m_display; }
 
-    // Waits up to timeoutMs for a top-level window whose title holds `title`; 0 when none.
-    xcb_window_t waitForWindow(const QString &title, int timeoutMs);
+    // Waits up to timeoutMs for a window that the window manager has framed
+    // and that `wanted` accepts; 0 when none came.
+    xcb_window_t waitForWindow(const std::function<bool(xcb_window_t)> &wanted, int timeoutMs);
+    // A framed window whose title is exactly `title`.
+    xcb_window_t waitForTitle(const QString &title, int timeoutMs);
+    // Waits until the window is gone from the display.
+    bool waitUntilGone(xcb_window_t window, int timeoutMs);
+
+    // The title as the window manager reads it: _NET_WM_NAME, and WM_NAME.
+    QString title(xcb_window_t window);
+    QByteArray legacyTitle(xcb_window_t window);
+    bool isTransient(xcb_window_t window);
+    // The outer rectangle of the frame around a window, on the screen.
+    QRect frameGeometry(xcb_window_t window);
+    QRect screen() const;
+    // The window's pixels as they stand.
+    QByteArray image(xcb_window_t window);
+
+    // Presses the keys in order, then lets them go in reverse order, through
+    // XTest, as a keyboard would: the window manager sees them first.
+    void keys(std::initializer_list<xcb_keysym_t> keysyms);
+    void movePointer(int x, int y);
     // Sends WM_DELETE_WINDOW, as the close box of a window manager does.
     void requestClose(xcb_window_t window);
+    // A _NET_WM_PING round trip: the window's program has handled everything
+    // that reached it before.
+    bool sync(xcb_window_t window, int timeoutMs);
 
 private:
     xcb_atom_t atom(const char *name);
-    QString title(xcb_window_t window);
+    QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type);
+    bool hasProperty(xcb_window_t window, xcb_atom_t name);
+    xcb_window_t parentOf(xcb_window_t window);
+    xcb_window_t findWindow(xcb_window_t under, const std::function<bool(xcb_window_t)> &wanted);
+    bool windowManagerRuns();
+    xcb_keycode_t keycode(xcb_keysym_t keysym);
 
     QProcess m_xvfb;
+    QProcess m_windowManager;
     QString m_display;
     xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    bool m_managed = false;
+    uint32_t m_pings = 0;
 };

@@ -136,6 +136,23 @@ TEST(SortLocalities, FollowsTheLocalesCollation)
     EXPECT_EQ(Names(english), QStringList({"Chlmec", "Hurbanovo", "Ilava"}));
 }
 
+class SortWithoutCollationTest : public ::testing::TestWithParam<const char *> {};
+
+// C and POSIX have no collation of their own; in the Unicode root collation
+// (DUCET) a diacritic weighs less than any base letter, so "Ľ" sorts with "L".
+TEST_P(SortWithoutCollationTest, SortsLettersWithDiacriticsWithTheirBaseLetters)
+{
+    QVector<TLocality> localities = {WithField(lfMesto, QStringLiteral("Zvolen")),
+                                     WithField(lfMesto, QStringLiteral("Lučenec")),
+                                     WithField(lfMesto, QStringLiteral("Ľubochňa")),
+                                     WithField(lfMesto, QStringLiteral("Žilina")),
+                                     WithField(lfMesto, QStringLiteral("Košice"))};
+    SortLocalities(localities, QLocale(QString::fromLatin1(GetParam())));
+    EXPECT_EQ(Names(localities), QStringList({"Košice", "Ľubochňa", "Lučenec", "Žilina", "Zvolen"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SortWithoutCollationTest, ::testing::Values("C", "POSIX", "C.UTF-8"));
+
 TEST(SortLocalities, IgnoresCaseAndKeepsTheOrderOfEqualLines)
 {
     QVector<TLocality> localities = {WithField(lfMesto, QStringLiteral("b")), WithField(lfMesto, QStringLiteral("A")),

@@ -1,5 +1,6 @@
 #include "platform/Guard.h"
 
+#include "platform/SafeFile.h"
 #include "support/FakeDialogs.h"
 
 #include <QPushButton>
@@ -84,6 +85,45 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxTextCase{"'1,5' is not a valid integer value", "'1,5' is not a valid integer value."},
                       BoxTextCase{"Cannot open file.", "Cannot open file."},
                       BoxTextCase{"Súbor je poškodený", "Súbor je poškodený."}));
+
+struct UnwrittenCase {
+    TUiLanguage language;
+    const char *shown;
+};
+
+std::ostream &operator<<(std::ostream &out, const UnwrittenCase &c)
+{
+    return out << "language " << int(c.language);
+}
+
+class UnwrittenFileTest : public ::testing::TestWithParam<UnwrittenCase> {};
+
+// The window's language reaches the box also from a control inside it.
+TEST_P(UnwrittenFileTest, NamesTheFileInTheLanguageOfTheWindowAndTheReasonAsGiven)
+{
+    FakeDialogs dialogs;
+    QWidget window;
+    QPushButton button(&window);
+    SetWindowLanguage(&window, GetParam().language);
+    Guarded(dialogs, &button, [] { throw TFileWriteError(QStringLiteral("/data/lokality.xml"), QStringLiteral("Disk full")); })();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages.front().text, QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(dialogs.messages.front().title, "Orvik 4.0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, UnwrittenFileTest,
+    ::testing::Values(UnwrittenCase{ulSlovak, "Súbor »/data/lokality.xml« sa nedá zapísať: Disk full."},
+                      UnwrittenCase{ulEnglish, "Cannot write file \"/data/lokality.xml\": Disk full."},
+                      UnwrittenCase{ulHungarian, "A(z) »/data/lokality.xml« fájl nem írható: Disk full."}));
+
+TEST(RunGuarded, UnwrittenFileOfAWindowWithoutALanguageKeepsItsOwnMessage)
+{
+    FakeDialogs dialogs;
+    RunGuarded(dialogs, nullptr, [] { throw TFileWriteError(QStringLiteral("/data/orvik.ini"), QStringLiteral("Disk full")); });
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages.front().text, "Cannot write file \"/data/orvik.ini\": Disk full.");
+}
 
 TEST(RunGuarded, ConversionFailureOfAHandlerReachesTheBox)
 {

@@ -1,4 +1,5 @@
 #include "platform/IniFile.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,8 +170,10 @@ TEST_P(IniSaveFailureTest, ThrowsWithTheFullPath)
     try {
         ini.Save();
         FAIL() << "Save did not fail";
-    } catch (const std::runtime_error &e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), "Unable to write to " + iniPath);
+    } catch (const TFileWriteError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Unable to write to " + iniPath + ": ")) << e.what();
+        EXPECT_FALSE(e.reason().isEmpty());
+        EXPECT_EQ(e.path(), iniPath);
     }
     EXPECT_EQ(QFileInfo(iniPath).isDir(), GetParam().makeDirectory);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 
 namespace {
@@ -39,5 +40,39 @@ const IntegerCase IntegerCases[] = {
     {"５", std::nullopt},  // nor is a full-width five
 };
 INSTANTIATE_TEST_SUITE_P(Texts, ParseIntegerTest, testing::ValuesIn(IntegerCases));
+
+struct ClampCase {
+    const char *text;
+    int min;
+    int max;
+    std::optional<int> value;
+};
+
+std::ostream &operator<<(std::ostream &out, const ClampCase &c)
+{
+    return out << '"' << c.text << "\" in " << c.min << ".." << c.max;
+}
+
+class ParseClampedIntegerTest : public testing::TestWithParam<ClampCase> {};
+
+TEST_P(ParseClampedIntegerTest, BringsANumberOfAnyLengthToTheNearestBound)
+{
+    const ClampCase &c = GetParam();
+    EXPECT_EQ(ParseClampedInteger(QString::fromUtf8(c.text), c.min, c.max), c.value);
+}
+
+const ClampCase ClampCases[] = {
+    {"45", 0, 90, 45},       {"+5", 0, 90, 5},        {"0", 0, 90, 0},         {"90", 0, 90, 90},
+    {"91", 0, 90, 90},       {"1000", 0, 90, 90},     {"-1", 0, 90, 0},        {"-13", -12, 12, -12},
+    {"99999999999999999999", 0, 90, 90},              {"-99999999999999999999", -12, 12, -12},
+    {"2147483648", 0, 90, 90},                        {"-2147483649", -12, 12, -12},
+    {"99999999999999999999", INT_MIN, INT_MAX, INT_MAX},
+    {"-99999999999999999999", INT_MIN, INT_MAX, INT_MIN},
+    {"00000000000000000000000059", 0, 59, 59},
+    // The grammar is ParseInteger's: no number, no value.
+    {"", 0, 90, std::nullopt}, {"-", 0, 90, std::nullopt}, {"1,5", 0, 90, std::nullopt},
+    {" 5", 0, 90, std::nullopt}, {"9999999999999999999a", 0, 90, std::nullopt}, {"٣", 0, 90, std::nullopt},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, ParseClampedIntegerTest, testing::ValuesIn(ClampCases));
 
 } // namespace

@@ -239,6 +239,13 @@ TEST(ResultTime, ZeroIsTheNoEventWord)
     EXPECT_EQ(ResultTimeText(0, QStringLiteral("nenastáva"), slovak), QStringLiteral("nenastáva"));
 }
 
+TEST(ResultTime, ATimeBeyondTheCalendarIsTheNoEventWordToo)
+{
+    // Sunrise at 0° N 0° E on 31 December 9999 with a clock twelve hours ahead.
+    const TDateTime beyond = Dates::AddToDay(Dates::EncodeDate(9999, 12, 31), 1.25L);
+    EXPECT_EQ(ResultTimeText(beyond, QStringLiteral("N/A"), slovak), QStringLiteral("N/A"));
+}
+
 TEST(TimeSeparator, IsWhatStandsBetweenHoursAndMinutes)
 {
     const struct {

@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpinEditValueTest,
                                            ValueCase{0, 90, "95", 95}, ValueCase{0, 59, "-100", -100},
                                            ValueCase{-12, 12, "", -12}, ValueCase{-12, 12, "-", -12},
                                            ValueCase{0, 90, "1,5", 0}, ValueCase{0, 180, "abc", 0},
-                                           ValueCase{-12, 12, " 3", -12}));
+                                           ValueCase{-12, 12, " 3", -12},
+                                           ValueCase{0, 90, "99999999999999999999", 2147483647},
+                                           ValueCase{-12, 12, "-99999999999999999999", -2147483647 - 1}));
 
 TEST(SpinEdit, TextFromTheProgramRaisesChangedOnlyWhenItDiffers)
 {
@@ -226,9 +228,12 @@ TEST_P(SpinEditLeaveTest, LeavingWritesTheNearestBound)
     EXPECT_EQ(log.texts.size(), GetParam().after == std::string_view(GetParam().text) ? 0u : 1u);
 }
 
-// Not an integer: the value is the minimum, and so is the bound written.
+// Not an integer: the value is the minimum, and so is the bound written. A
+// number of any length is still a number: above the range it gives the maximum.
 INSTANTIATE_TEST_SUITE_P(Texts, SpinEditLeaveTest,
-                         ::testing::Values(LeaveCase{"95", "90"}, LeaveCase{"-3", "0"}, LeaveCase{"99999999999", "0"},
+                         ::testing::Values(LeaveCase{"95", "90"}, LeaveCase{"-3", "0"}, LeaveCase{"99999999999", "90"},
+                                           LeaveCase{"99999999999999999999", "90"}, LeaveCase{"1000", "90"},
+                                           LeaveCase{"-99999999999999999999", "0"}, LeaveCase{"+0000000000000000000045", "+0000000000000000000045"},
                                            LeaveCase{"", "0"}, LeaveCase{"-", "0"}, LeaveCase{"1,5", "0"},
                                            LeaveCase{"45", "45"}, LeaveCase{"+5", "+5"}, LeaveCase{"90", "90"}));
 

@@ -1,0 +1,53 @@
+#include "app/WindowPlace.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct PlaceCase {
+    const char *what;
+    QPoint saved;
+    QPoint placed;
+};
+
+std::ostream &operator<<(std::ostream &out, const PlaceCase &c)
+{
+    return out << c.what;
+}
+
+// Two screens side by side, the primary on the left with a panel of 30 pixels
+// at its top; the frame is 700 x 500.
+const QRect primary(0, 30, 1024, 738);
+const QRect second(1024, 0, 1280, 1024);
+const QSize frame(700, 500);
+
+class FramePositionTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(FramePositionTest, KeepsAPlaceWhereTheTitleBarCanBeGrabbed)
+{
+    EXPECT_EQ(FramePosition(GetParam().saved, frame, {primary, second}, primary), GetParam().placed);
+}
+
+const PlaceCase PlaceCases[] = {
+    {"the default", {50, 50}, {50, 50}},
+    {"on the second screen", {1500, 700}, {1500, 700}},
+    {"across both screens", {900, 100}, {900, 100}},
+    {"mostly off the left edge, a grip left", {-600, 100}, {-600, 100}},
+    {"bottom half off the screen", {100, 700}, {100, 700}},
+    {"under the panel", {100, 10}, {100, 30}},
+    {"above every screen", {100, -30}, {100, 30}},
+    {"far below", {-300, 7000}, {0, 268}},
+    {"far right", {9000, 100}, {324, 100}},
+    {"left of everything", {-690, 300}, {0, 268}},
+    {"below the primary, beside the second", {100, 1000}, {100, 268}},
+};
+INSTANTIATE_TEST_SUITE_P(Places, FramePositionTest, ::testing::ValuesIn(PlaceCases));
+
+TEST(FramePosition, FrameLargerThanThePrimaryScreenGoesToItsCorner)
+{
+    EXPECT_EQ(FramePosition({-5000, -5000}, QSize(2000, 2000), {primary}, primary), primary.topLeft());
+}
+
+} // namespace
