@@ -14,6 +14,13 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <thread>
+#include <vector>
+
 namespace {
 
 const QString programName = QStringLiteral("orvik-cli");
@@ -66,17 +73,49 @@ QVector<TLocality> RequestedPlaces(const TCliRequest &request, const TCliEnviron
     return places;
 }
 
-QVector<QDate> RequestedDays(const TCliRequest &request)
+// The days of the run in pieces that can be computed apart: a month each
+// (a day alone for a single day), in order.
+QVector<QVector<QDate>> RequestedMonths(const TCliRequest &request)
 {
-    QDate last = request.first;
-    if (request.span == TCliRequest::Span::Month)
-        last = request.first.addDays(request.first.daysInMonth() - 1);
-    else if (request.span == TCliRequest::Span::Year)
-        last = QDate(request.first.year(), 12, 31);
-    QVector<QDate> days;
-    for (QDate day = request.first; day <= last; day = day.addDays(1))
-        days.append(day);
-    return days;
+    if (request.span == TCliRequest::Span::Day)
+        return {{request.first}};
+    const int months = request.span == TCliRequest::Span::Month ? 1 : 12;
+    QVector<QVector<QDate>> pieces;
+    for (QDate month = request.first; pieces.size() < months; month = month.addMonths(1)) {
+        QVector<QDate> days;
+        for (int day = 1; day <= month.daysInMonth(); ++day)
+            days.append(QDate(month.year(), month.month(), day));
+        pieces.append(days);
+    }
+    return pieces;
+}
+
+// Runs work(0) ... work(count - 1) on the machine's processors; the first
+// failure, in index order, goes on to the caller once all have ended.
+void RunInParallel(int count, const std::function<void(int)> &work)
+{
+    std::vector<std::exception_ptr> failures(count);
+    std::atomic<int> next{0};
+    const auto worker = [&] {
+        for (int index = next++; index < count; index = next++) {
+            try {
+                work(index);
+            } catch (...) {
+                failures[index] = std::current_exception();
+            }
+        }
+    };
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, count);
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(worker);
+    worker();
+    for (std::thread &thread : pool)
+        thread.join();
+    for (const std::exception_ptr &failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
 }
 
 // The clock hours after UTC on the day: the basis's, the place's own, or the
@@ -97,30 +136,45 @@ long double ClockHours(const TCliRequest &request, const TLocality &place, QDate
     return hours;
 }
 
-QString SunTimes(const TCliRequest &request, const TCliEnvironment &environment)
+// One place through one piece of the days.
+TOutputTable PlaceMonth(const TCliRequest &request, const TCliEnvironment &environment, const TLocality &place,
+                        const QVector<QDate> &days)
 {
-    const QVector<TLocality> places = RequestedPlaces(request, environment);
-    const QVector<QDate> days = RequestedDays(request);
     TResultRequest lines;
+    lines.name = place[lfMesto];
     lines.basis = request.basis;
     lines.texts = TTextSlots::For(request.language);
     lines.locale = environment.locale;
     TOutputTable table(request.format, request.zone.isEmpty() ? QLatin1String(request.basis->key) : request.zone);
-    for (const TLocality &place : places) {
-        TSunTime sun(nullptr, FromQDate(request.first));
-        ApplyLocality(place, sun);
-        lines.name = place[lfMesto];
-        for (const QDate &day : days) {
-            const TDateTime date = FromQDate(day);
-            sun.SetTimeZone(ClockHours(request, place, day));
-            sun.SetDate(date);
-            table.AddDay(place, day, sun,
-                         request.format == TCliRequest::Format::Text ? FormatResultLine(lines, date, sun) : QString());
-            if (request.span != TCliRequest::Span::Day && day.day() == day.daysInMonth())
-                table.EndMonth();
-        }
+    TSunTime sun(nullptr, FromQDate(days.front()));
+    ApplyLocality(place, sun);
+    for (const QDate &day : days) {
+        const TDateTime date = FromQDate(day);
+        sun.SetTimeZone(ClockHours(request, place, day));
+        sun.SetDate(date);
+        table.AddDay(place, day, sun,
+                     request.format == TCliRequest::Format::Text ? FormatResultLine(lines, date, sun) : QString());
     }
-    return table.Text();
+    if (request.span != TCliRequest::Span::Day)
+        table.EndMonth();
+    return table;
+}
+
+QString SunTimes(const TCliRequest &request, const TCliEnvironment &environment)
+{
+    const QVector<TLocality> places = RequestedPlaces(request, environment);
+    const QVector<QVector<QDate>> months = RequestedMonths(request);
+    // Every place and month apart, then joined in order: a year of many places
+    // is mostly the solar routines' work, which the processors can share.
+    const int pieces = int(places.size() * months.size());
+    std::vector<TOutputTable> tables(pieces, TOutputTable(request.format, QString()));
+    RunInParallel(pieces, [&](int piece) {
+        tables[piece] = PlaceMonth(request, environment, places[piece / months.size()], months[piece % months.size()]);
+    });
+    TOutputTable all(request.format, QString());
+    for (const TOutputTable &table : tables)
+        all.Append(table);
+    return all.Text();
 }
 
 QString Easter(const TCliRequest &request)

@@ -26,28 +26,19 @@ void AppendDigits(QString &text, int value, int width)
 
 // "2024-02-01": Qt's own ISO formatting goes through the calendar and the
 // locale, a hundred times the work for a year of days.
+void AppendIsoDate(QString &text, int year, int month, int day)
+{
+    AppendDigits(text, year, 4);
+    text.append(u'-');
+    AppendDigits(text, month, 2);
+    text.append(u'-');
+    AppendDigits(text, day, 2);
+}
+
 QString IsoDate(QDate date)
 {
     QString text;
-    text.reserve(10);
-    AppendDigits(text, date.year(), 4);
-    text.append(u'-');
-    AppendDigits(text, date.month(), 2);
-    text.append(u'-');
-    AppendDigits(text, date.day(), 2);
-    return text;
-}
-
-// "07:20:28"
-QString IsoTime(QTime time)
-{
-    QString text;
-    text.reserve(8);
-    AppendDigits(text, time.hour(), 2);
-    text.append(u':');
-    AppendDigits(text, time.minute(), 2);
-    text.append(u':');
-    AppendDigits(text, time.second(), 2);
+    AppendIsoDate(text, date.year(), date.month(), date.day());
     return text;
 }
 
@@ -72,8 +63,18 @@ QString EventText(TSunTime &sunTime, TSunEvent event, const QString &offset)
         return sunTime.SunUpAtNoon() ? polarDay : polarNight;
     if (!ShowsAsEventTime(value))
         return {};
-    const QDateTime moment = ToQDateTime(value);
-    return IsoDate(moment.date()) + QLatin1Char('T') + IsoTime(moment.time()) + offset;
+    // "2024-02-01T07:20:28+01:00", seconds cut as in the result lines.
+    const TClockReading clock = ReadClock(value);
+    QString text;
+    text.reserve(25);
+    AppendIsoDate(text, clock.date.year, clock.date.month, clock.date.day);
+    text.append(u'T');
+    AppendDigits(text, clock.hour, 2);
+    text.append(u':');
+    AppendDigits(text, clock.minute, 2);
+    text.append(u':');
+    AppendDigits(text, clock.second, 2);
+    return text + offset;
 }
 
 QString CsvField(const QString &text)
@@ -86,10 +87,11 @@ QString CsvField(const QString &text)
 
 QString CsvLine(const QStringList &fields)
 {
-    QStringList quoted;
+    QString line;
     for (const QString &field : fields)
-        quoted << CsvField(field);
-    return quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
+        line.append(CsvField(field)).append(u',');
+    line.back() = u'\n';
+    return line;
 }
 
 QString CsvHeader()
@@ -112,8 +114,6 @@ TOutputTable::TOutputTable(TCliRequest::Format format, QString basisName)
     : m_format(format)
     , m_basisName(std::move(basisName))
 {
-    if (m_format == TCliRequest::Format::Csv)
-        m_text = CsvHeader();
 }
 
 void TOutputTable::AddDay(const TLocality &place, QDate day, TSunTime &sunTime, const QString &line)
@@ -152,9 +152,24 @@ void TOutputTable::EndMonth()
         m_text += QLatin1Char('\n');
 }
 
+void TOutputTable::Append(const TOutputTable &later)
+{
+    m_text += later.m_text;
+    for (const QJsonValue &row : later.m_json)
+        m_json.append(row);
+}
+
 QString TOutputTable::Text() const
 {
-    return m_format == TCliRequest::Format::Json ? JsonText(m_json) : m_text;
+    switch (m_format) {
+    case TCliRequest::Format::Csv:
+        return CsvHeader() + m_text;
+    case TCliRequest::Format::Json:
+        return JsonText(m_json);
+    case TCliRequest::Format::Text:
+        break;
+    }
+    return m_text;
 }
 
 QString EasterOutput(TCliRequest::Format format, int year, QDate easter)

@@ -18,6 +18,8 @@ public:
     void AddDay(const TLocality &place, QDate day, TSunTime &sunTime, const QString &line);
     // After the last day of a month: the empty line that closes a month.
     void EndMonth();
+    // What a later part of the run gathered, after this part's.
+    void Append(const TOutputTable &later);
 
     QString Text() const;
 

@@ -17,12 +17,18 @@ TDateTime FromQDate(QDate date)
     return Dates::EncodeDate(date.year(), date.month(), date.day());
 }
 
+TClockReading ReadClock(TDateTime value)
+{
+    // DecodeDate takes the value to the nearest millisecond too, so both parts agree.
+    const int ms = int(std::llround(Dates::TimeOfDay(value) * msPerDay) % msPerDay);
+    return {Dates::DecodeDate(value), ms / 3'600'000, ms / 60'000 % 60, ms / 1000 % 60, ms % 1000};
+}
+
 QDateTime ToQDateTime(TDateTime value)
 {
-    // The date is taken to the nearest millisecond too, so both parts agree.
-    // A clock time of no zone: nothing to look up or convert.
-    const qint64 ms = std::llround(Dates::TimeOfDay(value) * msPerDay) % msPerDay;
-    return QDateTime(ToQDate(value), QTime::fromMSecsSinceStartOfDay(int(ms)), Qt::UTC);
+    const TClockReading clock = ReadClock(value);
+    return QDateTime(QDate(clock.date.year, clock.date.month, clock.date.day),
+                     QTime(clock.hour, clock.minute, clock.second, clock.millisecond), Qt::UTC);
 }
 
 bool ShowsAsEventTime(TDateTime value)

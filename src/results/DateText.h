@@ -11,9 +11,19 @@
 
 QDate ToQDate(TDateTime value);
 TDateTime FromQDate(QDate date);
-// Nearest millisecond, so 23:59:59.9996 shows as midnight of the next day.
-// The date and time as they read, of no zone (kept as UTC so that nothing
-// converts them).
+// A moment as a clock reads it, taken to the nearest millisecond with its
+// date, so 23:59:59.9996 reads as midnight of the next day.
+struct TClockReading {
+    Dates::YearMonthDay date; // {0, 0, 0} outside the years 1-9999
+    int hour;
+    int minute;
+    int second;
+    int millisecond;
+};
+TClockReading ReadClock(TDateTime value);
+
+// The same reading as a date and time of no zone (kept as UTC so that
+// nothing converts them).
 QDateTime ToQDateTime(TDateTime value);
 
 // Whether a computed event time shows as a time: it is an event (not 0) on a

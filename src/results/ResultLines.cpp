@@ -20,8 +20,8 @@ QString ClockText(TDateTime value, const QString &noEvent, const QString &separa
 {
     if (!ShowsAsEventTime(value))
         return noEvent;
-    const QTime time = ToQDateTime(value).time();
-    return Padded(time.hour(), 2) + separator + Padded(time.minute(), 2) + separator + Padded(time.second(), 2);
+    const TClockReading clock = ReadClock(value);
+    return Padded(clock.hour, 2) + separator + Padded(clock.minute, 2) + separator + Padded(clock.second, 2);
 }
 
 } // namespace

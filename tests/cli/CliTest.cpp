@@ -120,6 +120,18 @@ TEST_F(CliTest, JsonTellsPolarDayFromPolarNight)
     }
 }
 
+TEST_F(CliTest, CsvKeepsEveryFieldOfAPlaceWithoutANameAndQuotesOneWithACommaInIt)
+{
+    const QStringList unnamed = lines({"--lat", "78N", "--lon", "15.6E", "--date", "2024-12-21", "--csv"});
+    ASSERT_EQ(unnamed.size(), 3);
+    EXPECT_TRUE(unnamed[1].startsWith(QStringLiteral(",2024-12-21,cet,+01:00,polar-night,2024-12-21T")))
+        << unnamed[1].toStdString();
+    EXPECT_TRUE(unnamed[1].endsWith(QStringLiteral(",polar-night"))) << unnamed[1].toStdString();
+    const QStringList named = lines({"--lat", "48N", "--lon", "17E", "--name", "Zvolen, \"stred\"", "--csv"});
+    ASSERT_EQ(named.size(), 3);
+    EXPECT_TRUE(named[1].startsWith(QStringLiteral("\"Zvolen, \"\"stred\"\"\",2008-02-04,"))) << named[1].toStdString();
+}
+
 TEST_F(CliTest, AMonthOfTextEndsWithAnEmptyLineAndADayWithout)
 {
     const QStringList month = lines({"--place", "SK - Košice", "--month", "2100-02", "--lang", "en"});
