@@ -2,6 +2,7 @@
 
 #include "astro/SunTime.h"
 #include "platform/Guard.h"
+#include "support/Records.h"
 #include "widgets/SpinEdit.h"
 
 #include <QComboBox>
@@ -10,15 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TLocality Record(std::initializer_list<const char *> fields)
-{
-    TLocality locality;
-    int field = 0;
-    for (const char *text : fields)
-        locality[field++] = QString::fromUtf8(text);
-    return locality;
-}
 
 class LocationGroupTest : public testing::Test {
 protected:

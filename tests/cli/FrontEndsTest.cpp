@@ -3,6 +3,7 @@
 
 #include "app/OrvikFixture.h"
 #include "cli/Cli.h"
+#include "support/Records.h"
 #include "table/Tabulka.h"
 
 #include <QAbstractItemView>
@@ -26,23 +27,14 @@ std::ostream &operator<<(std::ostream &out, const LineCase &c)
     return out << c.what;
 }
 
-TLocality Place(std::initializer_list<const char *> fields)
-{
-    TLocality place;
-    int field = 0;
-    for (const char *text : fields)
-        place[field++] = QString::fromUtf8(text);
-    return place;
-}
-
 const LineCase lineCases[] = {
-    {"Bratislava, leap day, SEČ, Slovak", Place({"SK - Bratislava"}), true, {2024, 2, 29}, "rbSEC", "cet", "mnuSlovensky", "sk"},
-    {"Žilina, midsummer, UTC, English", Place({"SK - Žilina"}), true, {2006, 6, 21}, "rbUTC", "utc", "mnuAnglicky", "en"},
-    {"Košice, 2100, CEST, Hungarian", Place({"SK - Košice"}), true, {2100, 2, 28}, "rbSELC", "cest", "mnuMadarsky", "hu"},
-    {"Rožňava, New Year's Eve, local, Slovak", Place({"SK - Rožňava"}), true, {1999, 12, 31}, "rbMiestny", "local", "mnuSlovensky", "sk"},
-    {"polar day, local, English", Place({"Longyearbyen", "1", "0", "78", "13", "0", "N", "15", "38", "0", "E"}), false,
+    {"Bratislava, leap day, SEČ, Slovak", Record({"SK - Bratislava"}), true, {2024, 2, 29}, "rbSEC", "cet", "mnuSlovensky", "sk"},
+    {"Žilina, midsummer, UTC, English", Record({"SK - Žilina"}), true, {2006, 6, 21}, "rbUTC", "utc", "mnuAnglicky", "en"},
+    {"Košice, 2100, CEST, Hungarian", Record({"SK - Košice"}), true, {2100, 2, 28}, "rbSELC", "cest", "mnuMadarsky", "hu"},
+    {"Rožňava, New Year's Eve, local, Slovak", Record({"SK - Rožňava"}), true, {1999, 12, 31}, "rbMiestny", "local", "mnuSlovensky", "sk"},
+    {"polar day, local, English", Record({"Longyearbyen", "1", "0", "78", "13", "0", "N", "15", "38", "0", "E"}), false,
      {2024, 6, 21}, "rbMiestny", "local", "mnuAnglicky", "en"},
-    {"south and west, half an hour, Hungarian", Place({"St. John's", "-4", "30", "47", "33", "40", "N", "52", "42", "45", "W"}),
+    {"south and west, half an hour, Hungarian", Record({"St. John's", "-4", "30", "47", "33", "40", "N", "52", "42", "45", "W"}),
      false, {2024, 12, 21}, "rbMiestny", "local", "mnuMadarsky", "hu"},
 };
 

@@ -1,19 +1,11 @@
 #include "results/Place.h"
 
 #include "astro/SunTime.h"
+#include "support/Records.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TLocality Record(std::initializer_list<const char *> fields)
-{
-    TLocality locality;
-    int field = 0;
-    for (const char *text : fields)
-        locality[field++] = QString::fromUtf8(text);
-    return locality;
-}
 
 struct PlaceCase {
     const char *what;
