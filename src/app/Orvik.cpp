@@ -318,13 +318,16 @@ void TfrmOrvik::ApplyTexts(TUiLanguage language)
 // nothing beside those texts moves.
 void TfrmOrvik::FixTextWidths(TUiLanguage language)
 {
+    // Each month with each weekday name and a two-digit day (a week from the
+    // 20th), which a long date may name; the three labels share one font.
     QStringList events = {m_texts.txtNoEvent};
-    // Every day of a leap year: each month name, weekday name and day number.
-    const TDateTime yearStart = Dates::EncodeDate(2024, 1, 1);
-    for (int day = 0; day < 366; ++day)
-        events << EventTimeText(yearStart + day + 0.5, m_env.locale);
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 20; day < 27; ++day)
+            events << EventTimeText(Dates::EncodeDate(2024, month, day) + 0.5, m_env.locale);
+    }
+    const int eventWidth = WidthForTexts(Sunrise, events);
     for (QLabel *label : {Sunrise, Noon, Sunset})
-        label->setFixedWidth(WidthForTexts(label, events));
+        label->setFixedWidth(eventWidth);
 
     QStringList dateLabels;
     for (int weekday = 1; weekday <= 7; ++weekday)

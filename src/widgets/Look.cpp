@@ -13,12 +13,18 @@
 
 namespace {
 
+// Each text measured once: shaping a text is the costly part.
 QString widest(const QFontMetrics &metrics, const QStringList &texts)
 {
-    const auto found = std::max_element(texts.begin(), texts.end(), [&metrics](const QString &a, const QString &b) {
-        return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
-    });
-    return found == texts.end() ? QString() : *found;
+    QString found;
+    int foundWidth = -1;
+    for (const QString &text : texts) {
+        if (const int width = metrics.horizontalAdvance(text); width > foundWidth) {
+            found = text;
+            foundWidth = width;
+        }
+    }
+    return found;
 }
 
 // The widget's width with the widest text put in by `set`, then the shown text back.
