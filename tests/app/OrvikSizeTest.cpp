@@ -61,11 +61,11 @@ TEST_P(WindowSizeTest, DatesHintsAndTimeBasesLeaveTheSizeAndTheControlsWhereThey
     window->show();
     const Layout first = layoutNow();
 
-    // Long and short month and weekday names, one- and three-digit days of the year.
-    const int dates[][3] = {{2026, 12, 22}, {2026, 6, 15}, {2026, 9, 30}, {2008, 12, 31}, {2008, 1, 1}, {2025, 9, 3}};
-    for (const auto &date : dates) {
-        window->SetKalendarDate(Dates::EncodeDate(date[0], date[1], date[2]));
-        expectUnchanged(first, QDate(date[0], date[1], date[2]).toString(Qt::ISODate).toStdString());
+    // Every day of a leap year: each month and weekday name, one- and
+    // three-digit days of the year.
+    for (QDate date(2024, 1, 1); date.year() == 2024; date = date.addDays(1)) {
+        window->SetKalendarDate(Dates::EncodeDate(date.year(), date.month(), date.day()));
+        expectUnchanged(first, date.toString(Qt::ISODate).toStdString());
     }
     // A polar night: no sunrise, no sunset.
     trigger("mnuVlastne");
