@@ -2,11 +2,15 @@
 
 #include "localities/Locality.h"
 
-#include <QTableWidget>
+#include <QTableView>
+
+class TLocalityModel;
 
 // The grid "StringGrid1": the only copy of the locality database while the
 // program runs, one record per row. Records count from 1; 0 means none.
-class TLocalityGrid : public QTableWidget {
+// A view over the records themselves, so that a database of a hundred
+// thousand places costs no more than its texts.
+class TLocalityGrid : public QTableView {
     Q_OBJECT
 
 public:
@@ -27,4 +31,7 @@ public:
 signals:
     // The user moved to another record, by mouse or keyboard.
     void picked();
+
+private:
+    TLocalityModel *m_model;
 };

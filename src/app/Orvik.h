@@ -131,6 +131,7 @@ private:
     QString LocalityPath() const;
     void SetRecords(const QVector<TLocality> &records);
     void WriteLocalities();
+    void ShowLocalityFileRefused();
 
     TOrvikEnvironment m_env;
     IDialogs &m_dialogs;
@@ -143,6 +144,7 @@ private:
     int m_uiLanguage = ulSlovak;
     int m_timeFormat = tfCet;
     bool m_databaseDamaged = false;
+    bool m_localityFileRefused = false; // too large to read: never written
     int m_abortTicks = 0;
     int m_selDay = 0;
     int m_selMonth = 0;

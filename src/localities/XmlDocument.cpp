@@ -4,28 +4,44 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
+#include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xmlsave.h>
+#include <libxml/xmlreader.h>
+#include <libxml/xmlwriter.h>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
 // No network, no DTD, no entity substitution (external entities stay
-// unresolved), libxml2's expansion limits left on, blank layout dropped,
-// nothing printed.
+// unresolved, internal ones are expanded here within bounds), libxml2's own
+// expansion limits left on, blank layout dropped, nothing printed.
 constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR
                              | XML_PARSE_NOWARNING;
+
+// Deeper than libxml2 lets elements and entities nest.
+constexpr int MaxTextDepth = 512;
+
+// Field texts this short (numbers, hemisphere letters) share one copy each.
+constexpr qsizetype SharedTextLength = 4;
 
 const xmlChar *Xml(const char *text)
 {
     return reinterpret_cast<const xmlChar *>(text);
+}
+
+QByteArray Bytes(const xmlChar *text)
+{
+    return text ? QByteArray(reinterpret_cast<const char *>(text)) : QByteArray();
 }
 
 void InitLibxml()
@@ -56,6 +72,7 @@ public:
     ErrorTrap(const ErrorTrap &) = delete;
     ErrorTrap &operator=(const ErrorTrap &) = delete;
 
+    void Watch(xmlTextReader *reader) { xmlTextReaderSetStructuredErrorHandler(reader, &ErrorTrap::Record, this); }
     QString Message() const { return m_message.isEmpty() ? QStringLiteral("unknown error") : m_message; }
 
 private:
@@ -83,16 +100,17 @@ std::runtime_error FileError(const char *what, const QString &path, const QStrin
             .toStdString());
 }
 
-struct XmlFree {
-    void operator()(xmlChar *text) const { xmlFree(text); }
+std::runtime_error ParseError(const QString &reason)
+{
+    return std::runtime_error(reason.toStdString());
+}
+
+struct ReaderFree {
+    void operator()(xmlTextReader *reader) const { xmlFreeTextReader(reader); }
 };
 
-struct ParserFree {
-    void operator()(xmlParserCtxt *context) const { xmlFreeParserCtxt(context); }
-};
-
-struct BufferFree {
-    void operator()(xmlBuffer *buffer) const { xmlBufferFree(buffer); }
+struct WriterFree {
+    void operator()(xmlTextWriter *writer) const { xmlFreeTextWriter(writer); }
 };
 
 bool IsBlank(const QString &text)
@@ -102,14 +120,89 @@ bool IsBlank(const QString &text)
     });
 }
 
-// All text inside the element; internal entities give their replacement
-// text, external ones (never loaded) give nothing.
-QString FieldText(xmlNode *element)
+bool IsXmlCharacter(QChar c)
 {
-    const std::unique_ptr<xmlChar, XmlFree> content(xmlNodeGetContent(element));
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(content.get()));
-    return IsBlank(text) ? QString() : text;
+    const char16_t u = c.unicode();
+    return u == u'\t' || u == u'\n' || u == u'\r' || (u >= 0x20 && u != 0xFFFE && u != 0xFFFF);
 }
+
+bool StartsWith(const QByteArray &bytes, std::initializer_list<unsigned char> signature)
+{
+    return bytes.size() >= qsizetype(signature.size())
+           && std::equal(signature.begin(), signature.end(), bytes.begin(),
+                         [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
+}
+
+// libxml2 takes a NUL for the end of its input and would silently drop what
+// follows. In UTF-16 a NUL is a zero code unit; elsewhere a zero byte.
+bool HoldsNulCharacter(const QByteArray &bytes)
+{
+    const bool utf16 = StartsWith(bytes, {0xFF, 0xFE}) || StartsWith(bytes, {0xFE, 0xFF})
+                       || StartsWith(bytes, {'<', 0, '?', 0}) || StartsWith(bytes, {0, '<', 0, '?'});
+    if (!utf16)
+        return bytes.contains('\0');
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        if (bytes[i] == 0 && bytes[i + 1] == 0)
+            return true;
+    }
+    return false;
+}
+
+// Gathers an element's text the way its content reads: character data of
+// the element and everything below it, internal entities replaced by their
+// text (external ones, never loaded, give nothing). What entities add is
+// counted against the field's and the file's bounds.
+class TextGatherer {
+public:
+    QString FieldText(const xmlNode *element)
+    {
+        m_text.clear();
+        m_fromEntities = 0;
+        Gather(element->children, 0, false);
+        return StoredText(QString::fromUtf8(m_text));
+    }
+
+private:
+    void Gather(const xmlNode *node, int depth, bool inEntity)
+    {
+        if (depth > MaxTextDepth)
+            throw ParseError(QStringLiteral("elements or entities nest too deeply"));
+        for (; node; node = node->next) {
+            switch (node->type) {
+            case XML_TEXT_NODE:
+            case XML_CDATA_SECTION_NODE:
+                Append(node->content, inEntity);
+                break;
+            case XML_ELEMENT_NODE:
+                Gather(node->children, depth + 1, inEntity);
+                break;
+            case XML_ENTITY_REF_NODE:
+                if (const xmlEntity *entity = xmlGetDocEntity(node->doc, node->name);
+                    entity && entity->etype == XML_INTERNAL_GENERAL_ENTITY)
+                    Gather(entity->children, depth + 1, true);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    void Append(const xmlChar *content, bool inEntity)
+    {
+        const QByteArray text = Bytes(content);
+        if (inEntity) {
+            m_fromEntities += text.size();
+            m_fileFromEntities += text.size();
+            if (m_fromEntities > MaxEntityTextPerField || m_fileFromEntities > MaxEntityTextPerFile)
+                throw ParseError(QStringLiteral("entities expand beyond their bounds"));
+        }
+        m_text += text;
+    }
+
+    QByteArray m_text;
+    qsizetype m_fromEntities = 0;
+    qsizetype m_fileFromEntities = 0;
+};
 
 bool HasFieldName(const xmlNode *element, const char *name)
 {
@@ -117,164 +210,252 @@ bool HasFieldName(const xmlNode *element, const char *name)
     return unprefixed && xmlStrEqual(element->name, Xml(name));
 }
 
-TLocality ReadRecord(xmlNode *record)
-{
-    TLocality locality;
-    for (int k = 0; k < LocalityFieldCount; ++k) {
-        for (xmlNode *child = xmlFirstElementChild(record); child; child = xmlNextElementSibling(child)) {
-            if (HasFieldName(child, LocalityFieldNames[k])) {
-                locality[k] = FieldText(child);
-                break;
+// Each field is the text of the record's first child element of its name,
+// wherever it stands; other children are ignored.
+class RecordReader {
+public:
+    TLocality Read(xmlNode *record)
+    {
+        TLocality locality;
+        for (int k = 0; k < LocalityFieldCount; ++k) {
+            for (xmlNode *child = xmlFirstElementChild(record); child; child = xmlNextElementSibling(child)) {
+                if (HasFieldName(child, LocalityFieldNames[k])) {
+                    locality[k] = Shared(m_gatherer.FieldText(child));
+                    break;
+                }
             }
         }
+        return locality;
     }
-    return locality;
+
+private:
+    // A hundred thousand records hold the same few numbers and letters.
+    QString Shared(const QString &text)
+    {
+        if (text.size() > SharedTextLength)
+            return text;
+        return *m_shared.insert(text, text);
+    }
+
+    TextGatherer m_gatherer;
+    QHash<QString, QString> m_shared;
+};
+
+struct OutputBytes {
+    static int Write(void *context, const char *buffer, int length)
+    {
+        static_cast<QByteArray *>(context)->append(buffer, length);
+        return length;
+    }
+    static int Close(void *) { return 0; }
+};
+
+std::runtime_error EncodingError(const QByteArray &encoding)
+{
+    return std::runtime_error(QStringLiteral("Cannot write the locality document in the encoding \"%1\"")
+                                  .arg(QString::fromLatin1(encoding.isEmpty() ? QByteArray("UTF-8") : encoding))
+                                  .toStdString());
 }
 
-// UTF-8 for a text node, without the control characters XML 1.0 cannot
-// hold even as character references.
-QByteArray XmlContent(const QString &text)
+// xmlTextWriter gives a negative count on failure.
+void Check(int count, const QByteArray &encoding)
 {
-    QString kept;
-    kept.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\t' || u == u'\n' || u == u'\r' || (u >= 0x20 && u != 0xFFFE && u != 0xFFFF))
-            kept.append(c);
-    }
-    return kept.toUtf8();
+    if (count < 0)
+        throw EncodingError(encoding);
+}
+
+bool IsUtf8(const QByteArray &encoding)
+{
+    return encoding.isEmpty() || encoding.compare("UTF-8", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-void TXmlDocument::Deleter::operator()(_xmlDoc *doc) const
+QString StoredText(const QString &text)
 {
-    xmlFreeDoc(doc);
+    QString kept;
+    kept.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(kept), IsXmlCharacter);
+    return IsBlank(kept) ? QString() : kept;
 }
-
-TXmlDocument::TXmlDocument(_xmlDoc *doc) : m_doc(doc) {}
-TXmlDocument::TXmlDocument(TXmlDocument &&) noexcept = default;
-TXmlDocument &TXmlDocument::operator=(TXmlDocument &&) noexcept = default;
-TXmlDocument::~TXmlDocument() = default;
 
 TXmlDocument TXmlDocument::CreateEmpty()
 {
-    InitLibxml();
-    TXmlDocument document(xmlNewDoc(Xml("1.0")));
-    if (!document.m_doc)
-        throw std::bad_alloc();
-    xmlNode *root = xmlNewDocNode(document.m_doc.get(), nullptr, Xml("SuborDat"), nullptr);
-    if (!root)
-        throw std::bad_alloc();
-    xmlDocSetRootElement(document.m_doc.get(), root);
-    return document;
+    return TXmlDocument();
 }
 
-TXmlDocument TXmlDocument::Load(const QString &path)
+TXmlDocument TXmlDocument::Load(const QString &path, QVector<TLocality> &records)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError("Cannot read file", path, file.errorString());
-    const QByteArray data = file.readAll();
+    const QByteArray data = file.read(MaxLocalityFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         throw FileError("Cannot read file", path, file.errorString());
-    if (data.size() > std::numeric_limits<int>::max())
+    if (data.size() > MaxLocalityFileSize)
         throw FileError("Cannot read file", path, QStringLiteral("the file is too large"));
+    try {
+        return Parse(data, [&records](TLocality &&record) { records.append(std::move(record)); });
+    } catch (const std::runtime_error &error) {
+        throw FileError("Not a well-formed XML file", path, QString::fromUtf8(error.what()));
+    }
+}
+
+TXmlDocument TXmlDocument::Parse(const QByteArray &bytes, const std::function<void(TLocality &&)> &onRecord)
+{
+    if (bytes.size() > std::numeric_limits<int>::max())
+        throw ParseError(QStringLiteral("the file is too large"));
+    if (bytes.isEmpty())
+        throw ParseError(QStringLiteral("the file is empty"));
+    if (HoldsNulCharacter(bytes))
+        throw ParseError(QStringLiteral("the file holds a NUL character"));
 
     InitLibxml();
     ErrorTrap trap;
-    const std::unique_ptr<xmlParserCtxt, ParserFree> parser(xmlNewParserCtxt());
-    if (!parser)
-        throw std::bad_alloc();
-    xmlDoc *doc = xmlCtxtReadMemory(parser.get(), data.constData(), int(data.size()), nullptr,
-                                    nullptr, ParseOptions);
-    if (!doc || !xmlDocGetRootElement(doc)) {
-        xmlFreeDoc(doc);
-        throw FileError("Not a well-formed XML file", path, trap.Message());
+    const std::unique_ptr<xmlTextReader, ReaderFree> reader(
+        xmlReaderForMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, ParseOptions));
+    if (!reader)
+        throw ParseError(trap.Message());
+    trap.Watch(reader.get());
+
+    TXmlDocument document;
+    RecordReader records;
+    qsizetype count = 0;
+    bool rooted = false;
+    int status = xmlTextReaderRead(reader.get());
+    while (status == 1) {
+        const bool element = xmlTextReaderNodeType(reader.get()) == XML_READER_TYPE_ELEMENT;
+        const int depth = xmlTextReaderDepth(reader.get());
+        if (element && depth == 1) {
+            // The whole record is built, read, and freed as the reader moves on.
+            xmlNode *record = xmlTextReaderExpand(reader.get());
+            if (!record)
+                break;
+            if (++count > MaxFileRecords)
+                throw ParseError(QStringLiteral("more records than any valid file holds"));
+            onRecord(records.Read(record));
+            status = xmlTextReaderNext(reader.get());
+            continue;
+        }
+        if (element && depth == 0) {
+            rooted = true;
+            document.m_rootPrefix = Bytes(xmlTextReaderConstPrefix(reader.get()));
+            document.m_rootName = Bytes(xmlTextReaderConstLocalName(reader.get()));
+            document.m_rootNamespace = Bytes(xmlTextReaderConstNamespaceUri(reader.get()));
+        }
+        status = xmlTextReaderRead(reader.get());
     }
-    return TXmlDocument(doc);
+    if (status != 0 || !rooted)
+        throw ParseError(trap.Message());
+
+    // Known only once the whole file has been read: a byte-order mark
+    // without a declaration names UTF-8 at the end.
+    const QByteArray version = Bytes(xmlTextReaderConstXmlVersion(reader.get()));
+    document.m_version = version.isEmpty() ? QByteArray("1.0") : version;
+    document.m_encoding = Bytes(xmlTextReaderConstEncoding(reader.get()));
+    document.m_standalone = xmlTextReaderStandalone(reader.get());
+    return document;
 }
 
-int TXmlDocument::RecordCount() const
+void TXmlDocument::Save(const QString &path, const QVector<TLocality> &records)
 {
-    return int(xmlChildElementCount(xmlDocGetRootElement(m_doc.get())));
-}
-
-TLocality TXmlDocument::Record(int i) const
-{
-    xmlNode *record = i >= 0 ? xmlFirstElementChild(xmlDocGetRootElement(m_doc.get())) : nullptr;
-    for (; record && i > 0; --i)
-        record = xmlNextElementSibling(record);
-    if (!record)
-        throw std::out_of_range("record index out of range");
-    return ReadRecord(record);
-}
-
-QVector<TLocality> TXmlDocument::Records() const
-{
-    QVector<TLocality> records;
-    xmlNode *root = xmlDocGetRootElement(m_doc.get());
-    for (xmlNode *record = xmlFirstElementChild(root); record; record = xmlNextElementSibling(record))
-        records.append(ReadRecord(record));
-    return records;
-}
-
-void TXmlDocument::ClearRecords()
-{
-    xmlNode *root = xmlDocGetRootElement(m_doc.get());
-    while (xmlNode *child = root->last) {
-        xmlUnlinkNode(child);
-        xmlFreeNode(child);
+    std::optional<QByteArray> bytes = InDeclaredEncoding(records);
+    if (!bytes) {
+        m_encoding = "UTF-8";
+        bytes = Serialize(records);
     }
+    WriteFileAtomically(path, *bytes);
 }
 
-void TXmlDocument::AppendRecord(const TLocality &locality)
+std::optional<QByteArray> TXmlDocument::InDeclaredEncoding(const QVector<TLocality> &records) const
 {
-    xmlNode *record = xmlNewChild(xmlDocGetRootElement(m_doc.get()), nullptr, Xml("Riadok"), nullptr);
-    if (!record)
-        throw std::bad_alloc();
-    for (int k = 0; k < LocalityFieldCount; ++k) {
-        const QByteArray text = XmlContent(locality[k]);
-        if (!xmlNewTextChild(record, nullptr, Xml(LocalityFieldNames[k]), Xml(text.constData())))
-            throw std::bad_alloc();
+    try {
+        QByteArray bytes = Serialize(records);
+        if (IsUtf8(m_encoding) || ReadsBackAs(bytes, records))
+            return bytes;
+    } catch (const std::runtime_error &) {
+        // An encoding libxml2 cannot write: UTF-8 instead.
     }
+    return std::nullopt;
 }
 
-void TXmlDocument::Save(const QString &path) const
+QByteArray TXmlDocument::Serialize(const QVector<TLocality> &records) const
 {
-    WriteFileAtomically(path, Serialize());
-}
-
-// In the declared encoding; a document that names none is written as UTF-8
-// under a declaration that names none either, as a created file begins.
-QByteArray TXmlDocument::Serialize() const
-{
-    const char *declared = reinterpret_cast<const char *>(m_doc->encoding);
-    QByteArray bytes;
-    if (!declared) {
-        bytes = "<?xml version=\"";
-        bytes += m_doc->version ? reinterpret_cast<const char *>(m_doc->version) : "1.0";
-        bytes += '"';
-        if (m_doc->standalone == 0 || m_doc->standalone == 1)
-            bytes += m_doc->standalone ? " standalone=\"yes\"" : " standalone=\"no\"";
-        bytes += "?>\n";
-    }
-
+    InitLibxml();
     ErrorTrap trap;
-    const std::unique_ptr<xmlBuffer, BufferFree> buffer(xmlBufferCreate());
-    if (!buffer)
+    xmlCharEncodingHandler *encoder = nullptr;
+    if (!m_encoding.isEmpty()) {
+        encoder = xmlFindCharEncodingHandler(m_encoding.constData());
+        if (!encoder)
+            throw EncodingError(m_encoding);
+    }
+    QByteArray bytes;
+    // Enough for the records as the program writes them, so that the array
+    // seldom grows; when it does, it grows geometrically.
+    bytes.reserve(records.size() * 200 + 256);
+    xmlOutputBuffer *output = xmlOutputBufferCreateIO(&OutputBytes::Write, &OutputBytes::Close, &bytes, encoder);
+    if (!output) {
+        xmlCharEncCloseFunc(encoder);
         throw std::bad_alloc();
-    xmlSaveCtxt *saver = xmlSaveToBuffer(buffer.get(), declared ? declared : "UTF-8",
-                                         declared ? 0 : XML_SAVE_NO_DECL);
-    if (!saver)
-        throw std::runtime_error(
-            QStringLiteral("Cannot write in the encoding \"%1\"").arg(QLatin1String(declared)).toStdString());
-    const long written = xmlSaveDoc(saver, m_doc.get());
-    if (xmlSaveClose(saver) < 0 || written < 0)
-        throw std::runtime_error(
-            QStringLiteral("Cannot write the locality document: %1").arg(trap.Message()).toStdString());
+    }
+    std::unique_ptr<xmlTextWriter, WriterFree> writer(xmlNewTextWriter(output));
+    if (!writer) {
+        xmlOutputBufferClose(output);
+        throw std::bad_alloc();
+    }
 
-    bytes.append(reinterpret_cast<const char *>(xmlBufferContent(buffer.get())),
-                 xmlBufferLength(buffer.get()));
+    // The declaration as it was read; the writer's own would spell the
+    // encoding its own way.
+    QByteArray declaration = "<?xml version=\"" + m_version + '"';
+    if (!m_encoding.isEmpty())
+        declaration += " encoding=\"" + m_encoding + '"';
+    if (m_standalone == 0 || m_standalone == 1)
+        declaration += m_standalone ? " standalone=\"yes\"" : " standalone=\"no\"";
+    declaration += "?>\n";
+    Check(xmlTextWriterWriteRaw(writer.get(), Xml(declaration.constData())), m_encoding);
+
+    const auto optional = [](const QByteArray &text) { return text.isEmpty() ? nullptr : Xml(text.constData()); };
+    Check(xmlTextWriterStartElementNS(writer.get(), optional(m_rootPrefix), Xml(m_rootName.constData()),
+                                      optional(m_rootNamespace)),
+          m_encoding);
+    for (const TLocality &record : records) {
+        Check(xmlTextWriterStartElement(writer.get(), Xml("Riadok")), m_encoding);
+        for (int k = 0; k < LocalityFieldCount; ++k) {
+            const QByteArray text = StoredText(record[k]).toUtf8();
+            Check(xmlTextWriterWriteElement(writer.get(), Xml(LocalityFieldNames[k]), Xml(text.constData())),
+                  m_encoding);
+        }
+        Check(xmlTextWriterEndElement(writer.get()), m_encoding);
+    }
+    Check(xmlTextWriterEndDocument(writer.get()), m_encoding);
+    Check(xmlTextWriterFlush(writer.get()), m_encoding);
+    writer.reset();
     return bytes;
+}
+
+// Whether the written bytes give back the frame and the records as the file
+// will keep them.
+bool TXmlDocument::ReadsBackAs(const QByteArray &bytes, const QVector<TLocality> &records) const
+{
+    qsizetype i = 0;
+    bool same = true;
+    try {
+        const TXmlDocument frame = Parse(bytes, [&](TLocality &&read) {
+            if (i >= records.size())
+                same = false;
+            for (int k = 0; same && k < LocalityFieldCount; ++k)
+                same = read[k] == StoredText(records[i][k]);
+            ++i;
+        });
+        return same && i == records.size() && SameFrame(frame);
+    } catch (const std::runtime_error &) {
+        return false;
+    }
+}
+
+bool TXmlDocument::SameFrame(const TXmlDocument &other) const
+{
+    return m_version == other.m_version && m_encoding == other.m_encoding && m_standalone == other.m_standalone
+           && m_rootPrefix == other.m_rootPrefix && m_rootName == other.m_rootName
+           && m_rootNamespace == other.m_rootNamespace;
 }

@@ -69,6 +69,8 @@ extern const TBoxText DamagedFile;
 extern const TTriText DamagedFileBackup; // %1 = where the damaged file was kept
 extern const TBoxText InputError;
 extern const TBoxText DeleteRecord;
+extern const TBoxText LocalityFileTooLarge;
+extern const TTriText LocalityFileLimit; // %1 = the largest size read, in MB
 } // namespace Boxes
 
 // The application's title, also the title of the general error box.

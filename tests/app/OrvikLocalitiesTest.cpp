@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,15 +30,7 @@ const QStringList sortedDefaults = {
 
 class LocalityWindowTest : public OrvikFixture {
 protected:
-    QTableWidget *grid() const { return child<QTableWidget>("StringGrid1"); }
-
-    QStringList gridNames() const
-    {
-        QStringList result;
-        for (int row = 0; row < grid()->rowCount(); ++row)
-            result << grid()->item(row, 0)->text();
-        return result;
-    }
+    QStringList gridNames() const { return names(grid()->Records()); }
 
     QVector<TLocality> fileRecords() const
     {
@@ -79,10 +70,10 @@ TEST_F(LocalityWindowTest, StartWithoutFileBuildsTheDefaultDatabase)
               QStringLiteral("Súbor »lokality.xml« neexistuje v hlavnom adresári.\n\r\n\r"
                              "Program bude spustený s preddefinovanou databázou."));
     EXPECT_EQ(gridNames(), sortedDefaults);
-    EXPECT_EQ(grid()->currentRow(), 0);
+    EXPECT_EQ((grid()->CurrentRecord() - 1), 0);
     EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 1/9"));
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QStringLiteral("SK - Bratislava"));
-    EXPECT_EQ(grid()->horizontalHeaderItem(0)->text(), QStringLiteral("Lokalita"));
+    EXPECT_EQ(gridTitle(0), QStringLiteral("Lokalita"));
     EXPECT_EQ(names(fileRecords()), names(DefaultLocalities()));
     EXPECT_EQ(fileRecords().first()[0], QStringLiteral("SK - Sliač"));
     EXPECT_FALSE(window->DatabaseDamaged());
@@ -134,7 +125,7 @@ TEST_F(LocalityWindowTest, AddingSortsTheRecordInAndWritesTheFile)
     EXPECT_TRUE(child<QGroupBox>("grpLokality")->isEnabled()); // still own-data mode
 
     trigger("mnuDatabaza");
-    EXPECT_EQ(grid()->currentRow(), 0);
+    EXPECT_EQ((grid()->CurrentRecord() - 1), 0);
 }
 
 struct RefusedAdd {
@@ -160,7 +151,7 @@ TEST_P(RefusedAddTest, ShowsTheInputErrorBoxAndChangesNothing)
     ExpectBox(dialogs, Icon::Error, QStringLiteral(" Chyba vstupných údajov"),
               QStringLiteral("Prosím, vyplňte všetky vstupné údaje,\r\n\r\nčíselné údaje v povolenom rozsahu!"));
     EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(c.focused));
-    EXPECT_EQ(grid()->rowCount(), 9);
+    EXPECT_EQ(grid()->RecordCount(), 9);
     EXPECT_EQ(readFile(QLatin1String(LocalityFileName)), fileBefore);
 }
 
@@ -191,7 +182,7 @@ TEST_F(LocalityWindowTest, AddFromTheToolButtonWhileNinetyFiveIsStillTyped)
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Chyba vstupných údajov"));
     EXPECT_EQ(QApplication::focusWidget(), degrees);
     EXPECT_EQ(degrees->text(), QStringLiteral("95"));
-    EXPECT_EQ(grid()->rowCount(), 9);
+    EXPECT_EQ(grid()->RecordCount(), 9);
 }
 
 struct DeleteCase {
@@ -211,7 +202,7 @@ TEST_P(DeleteTest, RemovesTheRecordAfterTheQuestionAndRewritesTheFile)
     // A file in table order: the grid shows it sorted, the file keeps its order until a change.
     writeDefaultsFile();
     open();
-    grid()->setCurrentCell(c.row - 1, 0);
+    pickRow(c.row - 1);
     const QStringList before = gridNames();
     dialogs.answers.push_back(c.answer);
     trigger("mnuZmazat");
@@ -225,7 +216,7 @@ TEST_P(DeleteTest, RemovesTheRecordAfterTheQuestionAndRewritesTheFile)
     if (c.answer == IDialogs::Answer::Yes)
         expected.removeAt(c.row - 1);
     EXPECT_EQ(gridNames(), expected);
-    EXPECT_EQ(grid()->currentRow(), c.selectedAfter - 1);
+    EXPECT_EQ((grid()->CurrentRecord() - 1), c.selectedAfter - 1);
     EXPECT_EQ(panel(0), QString::fromUtf8(c.panelAfter));
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), expected[c.selectedAfter - 1]);
     // Rewritten in the grid's order whatever the answer.
@@ -243,7 +234,7 @@ TEST_F(LocalityWindowTest, DeletingTheOnlyRecordLeavesAnEmptyDatabaseThatCanGrow
     open();
     dialogs.answers.push_back(IDialogs::Answer::Yes);
     trigger("mnuZmazat");
-    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(grid()->RecordCount(), 0);
     EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 0/0"));
     EXPECT_FALSE(child<QAction>("mnuZmazat")->isEnabled());
     EXPECT_FALSE(child<QToolButton>("btnZmazat")->isEnabled());
@@ -269,7 +260,7 @@ TEST_F(LocalityWindowTest, EmptyFileOfRecordsStartsWithNothingSelected)
     open();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(window->DatabaseDamaged());
-    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(grid()->RecordCount(), 0);
     EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 0/0"));
     EXPECT_EQ(text("Sunset"), QString());
 }
@@ -296,8 +287,8 @@ TEST_F(LocalityWindowTest, UnreadableFileLeavesOneEmptyRowWithoutTitles)
     writeFile(QLatin1String(LocalityFileName), "<SuborDat><Riadok>");
     open();
     EXPECT_TRUE(window->DatabaseDamaged());
-    EXPECT_EQ(grid()->rowCount(), 1);
-    EXPECT_EQ(grid()->horizontalHeaderItem(0)->text(), QString());
+    EXPECT_EQ(grid()->RecordCount(), 1);
+    EXPECT_EQ(gridTitle(0), QString());
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("lokality.xml.damaged"))));
 }
 
@@ -320,7 +311,7 @@ TEST_F(LocalityWindowTest, FailedWriteIsReportedAndLeavesTheOldFileWhole)
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].icon, Icon::Error);
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Orvik 4.0"));
-    EXPECT_EQ(grid()->rowCount(), 8); // the grid keeps the change
+    EXPECT_EQ(grid()->RecordCount(), 8); // the grid keeps the change
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
 }

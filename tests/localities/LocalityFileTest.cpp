@@ -33,7 +33,6 @@ TEST_F(LocalityFileTest, MissingFileGivesAnEmptyDocumentAndWritesNothing)
     const LoadResult result = LoadLocalityFile(FilePath());
     EXPECT_EQ(result.outcome, LoadOutcome::Missing);
     EXPECT_TRUE(result.records.isEmpty());
-    EXPECT_EQ(result.document.RecordCount(), 0);
     EXPECT_FALSE(QFileInfo::exists(FilePath()));
 }
 
@@ -48,7 +47,6 @@ TEST_F(LocalityFileTest, DefaultsAreWrittenInTableOrderAndReadBack)
     const LoadResult second = LoadLocalityFile(FilePath());
     EXPECT_EQ(second.outcome, LoadOutcome::Loaded);
     EXPECT_EQ(second.records, DefaultLocalities());
-    EXPECT_EQ(second.document.RecordCount(), 0);
 }
 
 TEST_F(LocalityFileTest, ValidFileIsReadInFileOrderAndLeftAlone)
@@ -60,7 +58,6 @@ TEST_F(LocalityFileTest, ValidFileIsReadInFileOrderAndLeftAlone)
     ASSERT_EQ(result.records.size(), 4);
     EXPECT_EQ(result.records[0][lfMesto], QStringLiteral("SK - Žilina"));
     EXPECT_EQ(result.records[3][lfMesto], QStringLiteral("SK - Šaľa"));
-    EXPECT_EQ(result.document.RecordCount(), 0);
     EXPECT_TRUE(result.backupPath.isEmpty());
     EXPECT_EQ(ReadBytes(FilePath()), bytes);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{LocalityFileName});
@@ -98,7 +95,6 @@ TEST_P(DamagedFileTest, IsMovedAsideWhole)
     EXPECT_EQ(result.readable, GetParam().readable);
     // A readable file keeps its records for the grid; an unreadable one gives none.
     EXPECT_EQ(result.records.size(), GetParam().readable ? 1 : 0);
-    EXPECT_EQ(result.document.RecordCount(), 0);
     EXPECT_EQ(result.backupPath, FilePath() + ".damaged");
     EXPECT_FALSE(QFileInfo::exists(FilePath()));
     EXPECT_EQ(ReadBytes(result.backupPath), bytes);
