@@ -4,10 +4,12 @@
 #include "support/ExpectBox.h"
 
 #include "localities/LocalityFile.h"
+#include "localities/XmlDocument.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 
@@ -290,6 +292,41 @@ TEST_F(LocalityWindowTest, UnreadableFileLeavesOneEmptyRowWithoutTitles)
     EXPECT_EQ(grid()->RecordCount(), 1);
     EXPECT_EQ(gridTitle(0), QString());
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("lokality.xml.damaged"))));
+}
+
+TEST_F(LocalityWindowTest, FileTooLargeIsRefusedAndNeverOverwritten)
+{
+    {
+        QFile file(path(QLatin1String(LocalityFileName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<SuborDat>");
+        ASSERT_TRUE(file.resize(MaxLocalityFileSize + 1)); // sparse
+    }
+    const QFileInfo before(path(QLatin1String(LocalityFileName)));
+    open();
+    const QString refused = QStringLiteral("Súbor »lokality.xml« je príliš veľký, program ho nenačíta ani nezmení.\n\r\n\r"
+                                        "Program pracuje bez databázy lokalít; vlastné údaje môžete zadávať.\n\r\n\r"
+                                        "Najväčší súbor, ktorý program načíta, má 64 MB.");
+    ExpectBox(dialogs, Icon::Warning, QStringLiteral(" Príliš veľký súbor"), refused);
+    EXPECT_FALSE(window->DatabaseDamaged());
+    EXPECT_EQ(grid()->RecordCount(), 0);
+    EXPECT_EQ(gridTitle(0), QStringLiteral("Lokalita"));
+    EXPECT_FALSE(child<QAction>("mnuZmazat")->isEnabled());
+
+    // Own data still work; adding them is refused with the same box.
+    trigger("mnuVlastne");
+    typePlace({QStringLiteral("Zvolen"), "1", "0", "48", "34", "0", "N", "19", "8", "0", "E"});
+    EXPECT_FALSE(text("Sunrise").isEmpty());
+    dialogs.messages.clear();
+    trigger("mnuPridat");
+    ExpectBox(dialogs, Icon::Warning, QStringLiteral(" Príliš veľký súbor"), refused);
+    EXPECT_EQ(grid()->RecordCount(), 0);
+
+    const QFileInfo after(path(QLatin1String(LocalityFileName)));
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("lokality*")}, QDir::Files),
+              QStringList{QLatin1String(LocalityFileName)});
 }
 
 TEST_F(LocalityWindowTest, FailedWriteIsReportedAndLeavesTheOldFileWhole)

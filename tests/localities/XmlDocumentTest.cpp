@@ -247,6 +247,57 @@ TEST_F(XmlDocumentTest, InternalEntityGivesItsText)
     EXPECT_EQ(ReadRecords(Path("lokality.xml")).at(0)[lfMesto], QStringLiteral("SK - Bratislava"));
 }
 
+// An entity of a given length, referenced a number of times in the name of
+// each of a number of records: within the bounds (4096 bytes of entity text
+// in a field, 2^20 in the file) it reads, beyond them the file is refused.
+struct EntityBoundCase {
+    int length;
+    int referencesPerName;
+    int records;
+    bool readable;
+};
+
+std::ostream &operator<<(std::ostream &out, const EntityBoundCase &c)
+{
+    return out << c.length << " x " << c.referencesPerName << " in " << c.records << " records";
+}
+
+class EntityBoundTest : public XmlDocumentTest, public testing::WithParamInterface<EntityBoundCase> {};
+
+TEST_P(EntityBoundTest, ExpansionIsBoundedPerFieldAndPerFile)
+{
+    const EntityBoundCase &c = GetParam();
+    QByteArray file = "<?xml version=\"1.0\"?><!DOCTYPE SuborDat [<!ENTITY x \"" + QByteArray(c.length, 'a')
+                      + "\">]><SuborDat>";
+    for (int i = 0; i < c.records; ++i)
+        file += "<Riadok><Mesto>" + QByteArray("&x;").repeated(c.referencesPerName) + "</Mesto></Riadok>";
+    file += "</SuborDat>";
+    WriteBytes(Path("lokality.xml"), file);
+
+    if (!c.readable) {
+        EXPECT_THROW(ReadRecords(Path("lokality.xml")), std::runtime_error);
+        return;
+    }
+    const QVector<TLocality> records = ReadRecords(Path("lokality.xml"));
+    ASSERT_EQ(records.size(), c.records);
+    EXPECT_EQ(records.back()[lfMesto], QString(c.length * c.referencesPerName, u'a'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, EntityBoundTest,
+                         testing::Values(EntityBoundCase{4096, 1, 1, true}, EntityBoundCase{4097, 1, 1, false},
+                                         EntityBoundCase{2048, 2, 1, true}, EntityBoundCase{1, 4097, 1, false},
+                                         EntityBoundCase{4000, 1, 262, true},
+                                         EntityBoundCase{4000, 1, 263, false}));
+
+TEST_F(XmlDocumentTest, NulCharacterMakesTheFileUnreadable)
+{
+    // After the root it would hide what follows, inside it cut the file.
+    for (const QByteArray &file : {QByteArray("<SuborDat/>\0<<junk", 18), QByteArray("<SuborDat>\0</SuborDat>", 22)}) {
+        WriteBytes(Path("lokality.xml"), file);
+        EXPECT_THROW(ReadRecords(Path("lokality.xml")), std::runtime_error);
+    }
+}
+
 TEST_F(XmlDocumentTest, LoadFailsOnUnreadableOrMalformedFiles)
 {
     for (const char *name : {"empty.xml", "truncated.xml", "not_xml.xml", "billion_laughs.xml"})
