@@ -289,7 +289,10 @@ TXmlDocument TXmlDocument::Load(const QString &path, QVector<TLocality> &records
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError("Cannot read file", path, file.errorString());
-    const QByteArray data = file.read(MaxLocalityFileSize + 1);
+    // Checked before and after: a file may grow while it is read.
+    if (file.size() > MaxLocalityFileSize)
+        throw FileError("Cannot read file", path, QStringLiteral("the file is too large"));
+    const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError("Cannot read file", path, file.errorString());
     if (data.size() > MaxLocalityFileSize)
