@@ -12,6 +12,7 @@ packages=(
   libxml2-dev tzdata fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()
@@ -33,6 +34,11 @@ case "$mode" in
     exec ./orvik
     ;;
   test)
+    # The fuzz targets, built with clang, each run for a few seconds.
+    cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER=clang++ -DORVIK_FUZZ=ON -DORVIK_TESTS=OFF -DORVIK_BENCH=OFF
+    cmake --build "$here/build-fuzz" --target fuzz_localities fuzz_settings
+    ctest --test-dir "$here/build-fuzz" --output-on-failure
     cmake -S "$here" -B "$here/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON
     cmake --build "$here/build-test"
     ctest --test-dir "$here/build-test" --output-on-failure -j "$(nproc)"

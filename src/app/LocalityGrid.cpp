@@ -38,10 +38,10 @@ public:
     }
 
     const QVector<TLocality> &Records() const { return m_records; }
-    void SetRecords(const QVector<TLocality> &records)
+    void SetRecords(QVector<TLocality> records)
     {
         beginResetModel();
-        m_records = records;
+        m_records = std::move(records);
         endResetModel();
     }
     void SetTitles(const QStringList &titles)
@@ -108,6 +108,14 @@ void TLocalityGrid::SetRecords(const QVector<TLocality> &records)
 {
     const QSignalBlocker block(this);
     m_model->SetRecords(records);
+}
+
+QVector<TLocality> TLocalityGrid::TakeRecords()
+{
+    const QSignalBlocker block(this);
+    QVector<TLocality> records = m_model->Records();
+    m_model->SetRecords({});
+    return records;
 }
 
 void TLocalityGrid::SelectRecord(int record)

@@ -23,6 +23,9 @@ public:
 
     // Replaces every row; selects nothing and picks nothing.
     void SetRecords(const QVector<TLocality> &records);
+    // Hands the records over and leaves no row, so that they can be changed
+    // without a copy and set again.
+    QVector<TLocality> TakeRecords();
     // Selects a record without raising picked(); anything else selects none.
     void SelectRecord(int record);
     // The column titles; a narrow column widens where its title would not fit.

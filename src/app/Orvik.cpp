@@ -485,7 +485,7 @@ void TfrmOrvik::ShowLocalityFileRefused()
 
 void TfrmOrvik::SortLocalities()
 {
-    QVector<TLocality> records = StringGrid1->Records();
+    QVector<TLocality> records = StringGrid1->TakeRecords();
     ::SortLocalities(records, m_env.locale);
     SetRecords(records);
     StringGrid1->SelectRecord(1);

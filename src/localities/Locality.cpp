@@ -93,11 +93,18 @@ void SortLocalities(QVector<TLocality> &localities, const QLocale &locale)
     std::stable_sort(order.begin(), order.end(),
                      [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
 
-    QVector<TLocality> sorted;
-    sorted.reserve(localities.size());
-    for (qsizetype i : order)
-        sorted.append(std::move(localities[i]));
-    localities = std::move(sorted);
+    // Into place by following each cycle of the order: no second copy of
+    // the records.
+    for (qsizetype start = 0; start < qsizetype(order.size()); ++start) {
+        qsizetype at = start;
+        while (order[at] != start) {
+            const qsizetype from = order[at];
+            std::swap(localities[at], localities[from]);
+            order[at] = at;
+            at = from;
+        }
+        order[at] = at;
+    }
 }
 
 std::optional<FieldRange> NumericRange(TLocalityField field)

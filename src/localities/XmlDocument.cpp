@@ -6,11 +6,9 @@
 #include <QFile>
 #include <QHash>
 
-#include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xmlreader.h>
 #include <libxml/xmlwriter.h>
 
 #include <algorithm>
@@ -23,15 +21,13 @@
 namespace {
 
 // No network, no DTD, no entity substitution (external entities stay
-// unresolved, internal ones are expanded here within bounds), libxml2's own
+// unresolved, internal ones give their text within bounds), libxml2's own
 // expansion limits left on, blank layout dropped, nothing printed.
 constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR
                              | XML_PARSE_NOWARNING;
 
-// Deeper than libxml2 lets elements and entities nest.
-constexpr int MaxTextDepth = 512;
-
-// Field texts this short (numbers, hemisphere letters) share one copy each.
+// Field texts this short, in bytes (numbers, hemisphere letters), share one
+// copy each.
 constexpr qsizetype SharedTextLength = 4;
 
 const xmlChar *Xml(const char *text)
@@ -44,10 +40,17 @@ QByteArray Bytes(const xmlChar *text)
     return text ? QByteArray(reinterpret_cast<const char *>(text)) : QByteArray();
 }
 
+// The program never wants an external entity or DTD, whatever a file asks.
+xmlParserInput *RefuseExternalEntity(const char *, const char *, xmlParserCtxt *)
+{
+    return nullptr;
+}
+
 void InitLibxml()
 {
     static const bool initialised = [] {
         xmlInitParser();
+        xmlSetExternalEntityLoader(&RefuseExternalEntity);
         return true;
     }();
     (void)initialised;
@@ -72,7 +75,6 @@ public:
     ErrorTrap(const ErrorTrap &) = delete;
     ErrorTrap &operator=(const ErrorTrap &) = delete;
 
-    void Watch(xmlTextReader *reader) { xmlTextReaderSetStructuredErrorHandler(reader, &ErrorTrap::Record, this); }
     QString Message() const { return m_message.isEmpty() ? QStringLiteral("unknown error") : m_message; }
 
 private:
@@ -105,8 +107,12 @@ std::runtime_error ParseError(const QString &reason)
     return std::runtime_error(reason.toStdString());
 }
 
-struct ReaderFree {
-    void operator()(xmlTextReader *reader) const { xmlFreeTextReader(reader); }
+struct ParserFree {
+    void operator()(xmlParserCtxt *context) const { xmlFreeParserCtxt(context); }
+};
+
+struct DocFree {
+    void operator()(xmlDoc *doc) const { xmlFreeDoc(doc); }
 };
 
 struct WriterFree {
@@ -148,97 +154,138 @@ bool HoldsNulCharacter(const QByteArray &bytes)
     return false;
 }
 
-// Gathers an element's text the way its content reads: character data of
-// the element and everything below it, internal entities replaced by their
-// text (external ones, never loaded, give nothing). What entities add is
-// counted against the field's and the file's bounds.
-class TextGatherer {
-public:
-    QString FieldText(const xmlNode *element)
-    {
-        m_text.clear();
-        m_fromEntities = 0;
-        Gather(element->children, 0, false);
-        return StoredText(QString::fromUtf8(m_text));
+int FieldOf(const xmlChar *name)
+{
+    for (int k = 0; k < LocalityFieldCount; ++k) {
+        if (xmlStrEqual(name, Xml(LocalityFieldNames[k])))
+            return k;
     }
+    return -1;
+}
+
+// Reads records as libxml2 reports the elements, without building a tree.
+// Every child element of the root is a record; each field is the text of
+// the record's first child element of that name, wherever it stands, with
+// everything below it. Internal entities give their text, counted against
+// the field's and the file's bounds; elements they hold give only their
+// text. External entities are never loaded.
+//
+// libxml2 parses an entity's text in a parser context of its own, which
+// it hands to the callbacks in place of the document's: that is how text
+// from entities is told apart.
+class SaxReader {
+public:
+    SaxReader(xmlParserCtxt *context, const std::function<void(TLocality &&)> &onRecord)
+        : m_context(context), m_onRecord(onRecord)
+    {
+        xmlSAXHandler *sax = context->sax;
+        sax->startElementNs = &SaxReader::StartElement;
+        sax->endElementNs = &SaxReader::EndElement;
+        sax->characters = &SaxReader::Characters;
+        sax->cdataBlock = &SaxReader::Characters;
+        sax->reference = nullptr;
+        s_active = this;
+    }
+    ~SaxReader() { s_active = nullptr; }
+    SaxReader(const SaxReader &) = delete;
+    SaxReader &operator=(const SaxReader &) = delete;
+
+    const QString &Failure() const { return m_failure; }
+    bool Rooted() const { return m_rooted; }
+    QByteArray rootPrefix, rootName, rootNamespace;
 
 private:
-    void Gather(const xmlNode *node, int depth, bool inEntity)
+    static void StartElement(void *context, const xmlChar *name, const xmlChar *prefix, const xmlChar *uri, int,
+                             const xmlChar **, int, int, const xmlChar **)
     {
-        if (depth > MaxTextDepth)
-            throw ParseError(QStringLiteral("elements or entities nest too deeply"));
-        for (; node; node = node->next) {
-            switch (node->type) {
-            case XML_TEXT_NODE:
-            case XML_CDATA_SECTION_NODE:
-                Append(node->content, inEntity);
-                break;
-            case XML_ELEMENT_NODE:
-                Gather(node->children, depth + 1, inEntity);
-                break;
-            case XML_ENTITY_REF_NODE:
-                if (const xmlEntity *entity = xmlGetDocEntity(node->doc, node->name);
-                    entity && entity->etype == XML_INTERNAL_GENERAL_ENTITY)
-                    Gather(entity->children, depth + 1, true);
-                break;
-            default:
-                break;
+        SaxReader &self = *s_active;
+        if (context != self.m_context || !self.m_failure.isEmpty())
+            return;
+        if (self.m_depth == 0) {
+            self.m_rooted = true;
+            self.rootPrefix = Bytes(prefix);
+            self.rootName = Bytes(name);
+            self.rootNamespace = Bytes(uri);
+        } else if (self.m_depth == 1) {
+            self.m_record = TLocality();
+            self.m_seen.fill(false);
+        } else if (self.m_depth == 2 && !prefix) {
+            const int field = FieldOf(name);
+            if (field >= 0 && !self.m_seen[field]) {
+                self.m_field = field;
+                self.m_text.clear();
+                self.m_fromEntities = 0;
             }
         }
+        ++self.m_depth;
     }
 
-    void Append(const xmlChar *content, bool inEntity)
+    static void EndElement(void *context, const xmlChar *, const xmlChar *, const xmlChar *)
     {
-        const QByteArray text = Bytes(content);
-        if (inEntity) {
-            m_fromEntities += text.size();
-            m_fileFromEntities += text.size();
-            if (m_fromEntities > MaxEntityTextPerField || m_fileFromEntities > MaxEntityTextPerFile)
-                throw ParseError(QStringLiteral("entities expand beyond their bounds"));
+        SaxReader &self = *s_active;
+        if (context != self.m_context || !self.m_failure.isEmpty())
+            return;
+        --self.m_depth;
+        if (self.m_depth == 2 && self.m_field >= 0) {
+            self.m_record[self.m_field] = self.FieldText();
+            self.m_seen[self.m_field] = true;
+            self.m_field = -1;
+        } else if (self.m_depth == 1) {
+            if (++self.m_count > MaxFileRecords)
+                return self.Fail(QStringLiteral("more records than any valid file holds"));
+            self.m_onRecord(std::move(self.m_record));
         }
-        m_text += text;
     }
 
+    static void Characters(void *context, const xmlChar *text, int length)
+    {
+        SaxReader &self = *s_active;
+        if (self.m_field < 0 || !self.m_failure.isEmpty())
+            return;
+        if (context != self.m_context) {
+            self.m_fromEntities += length;
+            self.m_fileFromEntities += length;
+            if (self.m_fromEntities > MaxEntityTextPerField || self.m_fileFromEntities > MaxEntityTextPerFile) {
+                xmlStopParser(static_cast<xmlParserCtxt *>(context));
+                return self.Fail(QStringLiteral("entities expand beyond their bounds"));
+            }
+        }
+        self.m_text.append(reinterpret_cast<const char *>(text), length);
+    }
+
+    void Fail(const QString &reason)
+    {
+        m_failure = reason;
+        xmlStopParser(m_context);
+    }
+
+    // A hundred thousand records hold the same few numbers and letters:
+    // those share one text each, made once.
+    QString FieldText()
+    {
+        if (m_text.size() > SharedTextLength)
+            return StoredText(QString::fromUtf8(m_text));
+        auto shared = m_shared.constFind(m_text);
+        if (shared == m_shared.cend())
+            shared = m_shared.insert(m_text, StoredText(QString::fromUtf8(m_text)));
+        return *shared;
+    }
+
+    static inline SaxReader *s_active = nullptr; // the parse under way; one at a time
+
+    xmlParserCtxt *m_context;
+    const std::function<void(TLocality &&)> &m_onRecord;
+    int m_depth = 0;
+    bool m_rooted = false;
+    TLocality m_record;
+    std::array<bool, LocalityFieldCount> m_seen{};
+    int m_field = -1; // the field whose text is being read
     QByteArray m_text;
     qsizetype m_fromEntities = 0;
     qsizetype m_fileFromEntities = 0;
-};
-
-bool HasFieldName(const xmlNode *element, const char *name)
-{
-    const bool unprefixed = !element->ns || !element->ns->prefix;
-    return unprefixed && xmlStrEqual(element->name, Xml(name));
-}
-
-// Each field is the text of the record's first child element of its name,
-// wherever it stands; other children are ignored.
-class RecordReader {
-public:
-    TLocality Read(xmlNode *record)
-    {
-        TLocality locality;
-        for (int k = 0; k < LocalityFieldCount; ++k) {
-            for (xmlNode *child = xmlFirstElementChild(record); child; child = xmlNextElementSibling(child)) {
-                if (HasFieldName(child, LocalityFieldNames[k])) {
-                    locality[k] = Shared(m_gatherer.FieldText(child));
-                    break;
-                }
-            }
-        }
-        return locality;
-    }
-
-private:
-    // A hundred thousand records hold the same few numbers and letters.
-    QString Shared(const QString &text)
-    {
-        if (text.size() > SharedTextLength)
-            return text;
-        return *m_shared.insert(text, text);
-    }
-
-    TextGatherer m_gatherer;
-    QHash<QString, QString> m_shared;
+    qsizetype m_count = 0;
+    QHash<QByteArray, QString> m_shared;
+    QString m_failure;
 };
 
 struct OutputBytes {
@@ -273,6 +320,8 @@ bool IsUtf8(const QByteArray &encoding)
 
 QString StoredText(const QString &text)
 {
+    if (std::all_of(text.begin(), text.end(), IsXmlCharacter) && !IsBlank(text))
+        return text;
     QString kept;
     kept.reserve(text.size());
     std::copy_if(text.begin(), text.end(), std::back_inserter(kept), IsXmlCharacter);
@@ -297,6 +346,9 @@ TXmlDocument TXmlDocument::Load(const QString &path, QVector<TLocality> &records
         throw FileError("Cannot read file", path, file.errorString());
     if (data.size() > MaxLocalityFileSize)
         throw FileError("Cannot read file", path, QStringLiteral("the file is too large"));
+    // Room for as many records as the file can hold as the program writes
+    // them, so that the records are not moved while they grow.
+    records.reserve(records.size() + data.size() / 150);
     try {
         return Parse(data, [&records](TLocality &&record) { records.append(std::move(record)); });
     } catch (const std::runtime_error &error) {
@@ -315,48 +367,25 @@ TXmlDocument TXmlDocument::Parse(const QByteArray &bytes, const std::function<vo
 
     InitLibxml();
     ErrorTrap trap;
-    const std::unique_ptr<xmlTextReader, ReaderFree> reader(
-        xmlReaderForMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, ParseOptions));
-    if (!reader)
+    const std::unique_ptr<xmlParserCtxt, ParserFree> parser(xmlNewParserCtxt());
+    if (!parser)
+        throw std::bad_alloc();
+    SaxReader reader(parser.get(), onRecord);
+    // What remains of the document is its declaration and its DTD.
+    const std::unique_ptr<xmlDoc, DocFree> frame(
+        xmlCtxtReadMemory(parser.get(), bytes.constData(), int(bytes.size()), nullptr, nullptr, ParseOptions));
+    if (!reader.Failure().isEmpty())
+        throw ParseError(reader.Failure());
+    if (!frame || !reader.Rooted())
         throw ParseError(trap.Message());
-    trap.Watch(reader.get());
 
     TXmlDocument document;
-    RecordReader records;
-    qsizetype count = 0;
-    bool rooted = false;
-    int status = xmlTextReaderRead(reader.get());
-    while (status == 1) {
-        const bool element = xmlTextReaderNodeType(reader.get()) == XML_READER_TYPE_ELEMENT;
-        const int depth = xmlTextReaderDepth(reader.get());
-        if (element && depth == 1) {
-            // The whole record is built, read, and freed as the reader moves on.
-            xmlNode *record = xmlTextReaderExpand(reader.get());
-            if (!record)
-                break;
-            if (++count > MaxFileRecords)
-                throw ParseError(QStringLiteral("more records than any valid file holds"));
-            onRecord(records.Read(record));
-            status = xmlTextReaderNext(reader.get());
-            continue;
-        }
-        if (element && depth == 0) {
-            rooted = true;
-            document.m_rootPrefix = Bytes(xmlTextReaderConstPrefix(reader.get()));
-            document.m_rootName = Bytes(xmlTextReaderConstLocalName(reader.get()));
-            document.m_rootNamespace = Bytes(xmlTextReaderConstNamespaceUri(reader.get()));
-        }
-        status = xmlTextReaderRead(reader.get());
-    }
-    if (status != 0 || !rooted)
-        throw ParseError(trap.Message());
-
-    // Known only once the whole file has been read: a byte-order mark
-    // without a declaration names UTF-8 at the end.
-    const QByteArray version = Bytes(xmlTextReaderConstXmlVersion(reader.get()));
-    document.m_version = version.isEmpty() ? QByteArray("1.0") : version;
-    document.m_encoding = Bytes(xmlTextReaderConstEncoding(reader.get()));
-    document.m_standalone = xmlTextReaderStandalone(reader.get());
+    document.m_version = frame->version ? Bytes(frame->version) : QByteArray("1.0");
+    document.m_encoding = Bytes(frame->encoding);
+    document.m_standalone = frame->standalone;
+    document.m_rootPrefix = reader.rootPrefix;
+    document.m_rootName = reader.rootName;
+    document.m_rootNamespace = reader.rootNamespace;
     return document;
 }
 
