@@ -166,9 +166,10 @@ int FieldOf(const xmlChar *name)
 // Reads records as libxml2 reports the elements, without building a tree.
 // Every child element of the root is a record; each field is the text of
 // the record's first child element of that name, wherever it stands, with
-// everything below it. Internal entities give their text, counted against
-// the field's and the file's bounds; elements they hold give only their
-// text. External entities are never loaded.
+// everything below it. Internal entities give their text; elements they
+// hold give only their text; all they add, text, elements and references,
+// is counted against the field's and the file's bounds. External entities
+// are never loaded.
 //
 // libxml2 parses an entity's text in a parser context of its own, which
 // it hands to the callbacks in place of the document's: that is how text
@@ -183,7 +184,10 @@ public:
         sax->endElementNs = &SaxReader::EndElement;
         sax->characters = &SaxReader::Characters;
         sax->cdataBlock = &SaxReader::Characters;
-        sax->reference = nullptr;
+        sax->reference = &SaxReader::Reference;
+        // Not kept, only counted where entities hold them.
+        sax->comment = &SaxReader::Comment;
+        sax->processingInstruction = &SaxReader::Instruction;
         s_active = this;
     }
     ~SaxReader() { s_active = nullptr; }
@@ -199,7 +203,11 @@ private:
                              const xmlChar **, int, int, const xmlChar **)
     {
         SaxReader &self = *s_active;
-        if (context != self.m_context || !self.m_failure.isEmpty())
+        if (context != self.m_context) {
+            self.FromEntity(context, xmlStrlen(name) + 2);
+            return;
+        }
+        if (!self.m_failure.isEmpty())
             return;
         if (self.m_depth == 0) {
             self.m_rooted = true;
@@ -240,17 +248,49 @@ private:
     static void Characters(void *context, const xmlChar *text, int length)
     {
         SaxReader &self = *s_active;
-        if (self.m_field < 0 || !self.m_failure.isEmpty())
+        if (context != self.m_context)
+            self.FromEntity(context, length);
+        if (self.m_field >= 0 && self.m_failure.isEmpty())
+            self.m_text.append(reinterpret_cast<const char *>(text), length);
+    }
+
+    // Each reference, in the document or in an entity, after what it gave:
+    // an entity of empty references gives no text and still costs a parse.
+    static void Reference(void *context, const xmlChar *name)
+    {
+        SaxReader &self = *s_active;
+        // One in the document is the field's own text; one in an entity adds
+        // to it.
+        self.Count(context, xmlStrlen(name) + 2, context != self.m_context);
+    }
+
+    static void Comment(void *context, const xmlChar *text)
+    {
+        if (context != s_active->m_context)
+            s_active->FromEntity(context, xmlStrlen(text) + 7);
+    }
+
+    static void Instruction(void *context, const xmlChar *target, const xmlChar *data)
+    {
+        if (context != s_active->m_context)
+            s_active->FromEntity(context, xmlStrlen(target) + xmlStrlen(data) + 4);
+    }
+
+    // What entities add, in bytes of text and markup, within the field's
+    // and the file's bounds.
+    void FromEntity(void *context, qsizetype size) { Count(context, size, true); }
+
+    void Count(void *context, qsizetype size, bool toField)
+    {
+        if (!m_failure.isEmpty())
             return;
-        if (context != self.m_context) {
-            self.m_fromEntities += length;
-            self.m_fileFromEntities += length;
-            if (self.m_fromEntities > MaxEntityTextPerField || self.m_fileFromEntities > MaxEntityTextPerFile) {
-                xmlStopParser(static_cast<xmlParserCtxt *>(context));
-                return self.Fail(QStringLiteral("entities expand beyond their bounds"));
-            }
+        m_fileFromEntities += size;
+        if (m_field >= 0 && toField)
+            m_fromEntities += size;
+        if (m_fromEntities > MaxEntityTextPerField || m_fileFromEntities > MaxEntityTextPerFile) {
+            xmlStopParser(static_cast<xmlParserCtxt *>(context));
+            Fail(QStringLiteral("entities expand beyond their bounds"));
         }
-        self.m_text.append(reinterpret_cast<const char *>(text), length);
     }
 
     void Fail(const QString &reason)

@@ -9,8 +9,10 @@
 #include <functional>
 #include <optional>
 
-// Bounds on what a file's entities may expand to, in characters: within one
-// field, and over the whole file. Beyond them the file is not readable.
+// Bounds on what a file's entities may add, in bytes of text and markup
+// (their text, the elements and the references they hold): within one
+// field, and over the whole file, references included. Beyond them the file
+// is not readable.
 inline constexpr qsizetype MaxEntityTextPerField = 4096;
 inline constexpr qsizetype MaxEntityTextPerFile = 1 << 20;
 

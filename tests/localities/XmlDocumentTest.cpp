@@ -247,11 +247,14 @@ TEST_F(XmlDocumentTest, InternalEntityGivesItsText)
     EXPECT_EQ(ReadRecords(Path("lokality.xml")).at(0)[lfMesto], QStringLiteral("SK - Bratislava"));
 }
 
-// An entity of a given length, referenced a number of times in the name of
-// each of a number of records: within the bounds (4096 bytes of entity text
-// in a field, 2^20 in the file) it reads, beyond them the file is refused.
+// An entity of some text or markup repeated, referenced a number of times in
+// the name of each of a number of records after the letter N: within the
+// bounds (4096 bytes of entity text and markup in a field, 2^20 in the file,
+// references counted with their three or more bytes) it reads, beyond them
+// the file is refused. Markup adds no text and still costs a parse.
 struct EntityBoundCase {
-    int length;
+    const char *body;
+    int repeat;
     int referencesPerName;
     int records;
     bool readable;
@@ -259,7 +262,8 @@ struct EntityBoundCase {
 
 std::ostream &operator<<(std::ostream &out, const EntityBoundCase &c)
 {
-    return out << c.length << " x " << c.referencesPerName << " in " << c.records << " records";
+    return out << '"' << c.body << "\" x " << c.repeat << ", " << c.referencesPerName << " in each of "
+               << c.records << " names";
 }
 
 class EntityBoundTest : public XmlDocumentTest, public testing::WithParamInterface<EntityBoundCase> {};
@@ -267,10 +271,11 @@ class EntityBoundTest : public XmlDocumentTest, public testing::WithParamInterfa
 TEST_P(EntityBoundTest, ExpansionIsBoundedPerFieldAndPerFile)
 {
     const EntityBoundCase &c = GetParam();
-    QByteArray file = "<?xml version=\"1.0\"?><!DOCTYPE SuborDat [<!ENTITY x \"" + QByteArray(c.length, 'a')
+    const QByteArray body = QByteArray(c.body).repeated(c.repeat);
+    QByteArray file = "<?xml version=\"1.0\"?><!DOCTYPE SuborDat [<!ENTITY e \"\"><!ENTITY x \"" + body
                       + "\">]><SuborDat>";
     for (int i = 0; i < c.records; ++i)
-        file += "<Riadok><Mesto>" + QByteArray("&x;").repeated(c.referencesPerName) + "</Mesto></Riadok>";
+        file += "<Riadok><Mesto>N" + QByteArray("&x;").repeated(c.referencesPerName) + "</Mesto></Riadok>";
     file += "</SuborDat>";
     WriteBytes(Path("lokality.xml"), file);
 
@@ -280,14 +285,19 @@ TEST_P(EntityBoundTest, ExpansionIsBoundedPerFieldAndPerFile)
     }
     const QVector<TLocality> records = ReadRecords(Path("lokality.xml"));
     ASSERT_EQ(records.size(), c.records);
-    EXPECT_EQ(records.back()[lfMesto], QString(c.length * c.referencesPerName, u'a'));
+    const bool text = QByteArray(c.body) == "a";
+    EXPECT_EQ(records.back()[lfMesto], u'N' + QString(text ? c.repeat * c.referencesPerName : 0, u'a'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, EntityBoundTest,
-                         testing::Values(EntityBoundCase{4096, 1, 1, true}, EntityBoundCase{4097, 1, 1, false},
-                                         EntityBoundCase{2048, 2, 1, true}, EntityBoundCase{1, 4097, 1, false},
-                                         EntityBoundCase{4000, 1, 262, true},
-                                         EntityBoundCase{4000, 1, 263, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, EntityBoundTest,
+    testing::Values(EntityBoundCase{"a", 4096, 1, 1, true}, EntityBoundCase{"a", 4097, 1, 1, false},
+                    EntityBoundCase{"a", 2048, 2, 1, true}, EntityBoundCase{"a", 1, 4097, 1, false},
+                    EntityBoundCase{"a", 4000, 1, 261, true}, EntityBoundCase{"a", 4000, 1, 263, false},
+                    EntityBoundCase{"&e;", 1000, 1, 300, true}, EntityBoundCase{"&e;", 1000, 1, 400, false},
+                    EntityBoundCase{"<b/>", 1000, 1, 300, true}, EntityBoundCase{"<b/>", 1000, 1, 400, false},
+                    EntityBoundCase{"<!--x-->", 500, 1, 200, true},
+                    EntityBoundCase{"<!--x-->", 500, 1, 300, false}));
 
 TEST_F(XmlDocumentTest, NulCharacterMakesTheFileUnreadable)
 {
