@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -76,12 +77,24 @@ public:
     ErrorTrap &operator=(const ErrorTrap &) = delete;
 
     QString Message() const { return m_message.isEmpty() ? QStringLiteral("unknown error") : m_message; }
+    // The document's parser, stopped with any other at the first fatal error.
+    void Watch(xmlParserCtxt *parser) { m_parser = parser; }
 
 private:
     static void Record(void *self, xmlErrorPtr error)
     {
         auto *trap = static_cast<ErrorTrap *>(self);
-        if (!trap->m_message.isEmpty() || !error || !error->message)
+        if (!error)
+            return;
+        // The file is not well-formed: nothing after this can make it so,
+        // and libxml2 would go on through the rest, and through every copy
+        // of an entity that holds the fault.
+        if (error->domain == XML_FROM_PARSER && error->level == XML_ERR_FATAL && error->ctxt) {
+            xmlStopParser(static_cast<xmlParserCtxt *>(error->ctxt));
+            if (trap->m_parser)
+                xmlStopParser(trap->m_parser);
+        }
+        if (!trap->m_message.isEmpty() || !error->message)
             return;
         const QString text = QString::fromUtf8(error->message).trimmed();
         trap->m_message = error->line > 0 ? QStringLiteral("line %1: %2").arg(QString::number(error->line), text) : text;
@@ -92,6 +105,7 @@ private:
     void *m_structuredContext;
     xmlGenericErrorFunc m_generic;
     void *m_genericContext;
+    xmlParserCtxt *m_parser = nullptr;
     QString m_message;
 };
 
@@ -154,6 +168,23 @@ bool HoldsNulCharacter(const QByteArray &bytes)
     return false;
 }
 
+// Text without markup, and without references other than to characters
+// and to the five entities every document has.
+bool IsPlainText(const xmlChar *content)
+{
+    static const char *const predefined[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+    const QByteArray text = Bytes(content);
+    if (text.contains('<'))
+        return false;
+    for (qsizetype at = text.indexOf('&'); at >= 0; at = text.indexOf('&', at + 1)) {
+        const QByteArrayView rest = QByteArrayView(text).sliced(at);
+        if (!rest.startsWith("&#") && std::none_of(std::begin(predefined), std::end(predefined),
+                                                    [&rest](const char *name) { return rest.startsWith(name); }))
+            return false;
+    }
+    return true;
+}
+
 int FieldOf(const xmlChar *name)
 {
     for (int k = 0; k < LocalityFieldCount; ++k) {
@@ -166,10 +197,9 @@ int FieldOf(const xmlChar *name)
 // Reads records as libxml2 reports the elements, without building a tree.
 // Every child element of the root is a record; each field is the text of
 // the record's first child element of that name, wherever it stands, with
-// everything below it. Internal entities give their text; elements they
-// hold give only their text; all they add, text, elements and references,
-// is counted against the field's and the file's bounds. External entities
-// are never loaded.
+// everything below it. Internal entities give their text, which is counted
+// against the field's and the file's bounds, as are the references
+// themselves. External entities are never loaded.
 //
 // libxml2 parses an entity's text in a parser context of its own, which
 // it hands to the callbacks in place of the document's: that is how text
@@ -185,9 +215,7 @@ public:
         sax->characters = &SaxReader::Characters;
         sax->cdataBlock = &SaxReader::Characters;
         sax->reference = &SaxReader::Reference;
-        // Not kept, only counted where entities hold them.
-        sax->comment = &SaxReader::Comment;
-        sax->processingInstruction = &SaxReader::Instruction;
+        sax->entityDecl = &SaxReader::EntityDeclaration;
         s_active = this;
     }
     ~SaxReader() { s_active = nullptr; }
@@ -203,11 +231,7 @@ private:
                              const xmlChar **, int, int, const xmlChar **)
     {
         SaxReader &self = *s_active;
-        if (context != self.m_context) {
-            self.FromEntity(context, xmlStrlen(name) + 2);
-            return;
-        }
-        if (!self.m_failure.isEmpty())
+        if (context != self.m_context || !self.m_failure.isEmpty())
             return;
         if (self.m_depth == 0) {
             self.m_rooted = true;
@@ -254,30 +278,26 @@ private:
             self.m_text.append(reinterpret_cast<const char *>(text), length);
     }
 
-    // Each reference, in the document or in an entity, after what it gave:
-    // an entity of empty references gives no text and still costs a parse.
+    // Each reference, after the text it gave, counts for the file with its
+    // own bytes: an empty entity gives no text and still costs a parse.
     static void Reference(void *context, const xmlChar *name)
     {
-        SaxReader &self = *s_active;
-        // One in the document is the field's own text; one in an entity adds
-        // to it.
-        self.Count(context, xmlStrlen(name) + 2, context != self.m_context);
+        s_active->Count(context, xmlStrlen(name) + 2, false);
     }
 
-    static void Comment(void *context, const xmlChar *text)
+    // An internal entity may hold text only. libxml2 parses an entity again
+    // at every reference when it builds no tree, and one that holds markup
+    // or refers to itself it can follow without end.
+    static void EntityDeclaration(void *context, const xmlChar *name, int type, const xmlChar *publicId,
+                                  const xmlChar *systemId, xmlChar *content)
     {
-        if (context != s_active->m_context)
-            s_active->FromEntity(context, xmlStrlen(text) + 7);
+        if (type == XML_INTERNAL_GENERAL_ENTITY && !IsPlainText(content))
+            return s_active->Fail(QStringLiteral("an entity holds markup or refers to another entity"));
+        xmlSAX2EntityDecl(context, name, type, publicId, systemId, content);
     }
 
-    static void Instruction(void *context, const xmlChar *target, const xmlChar *data)
-    {
-        if (context != s_active->m_context)
-            s_active->FromEntity(context, xmlStrlen(target) + xmlStrlen(data) + 4);
-    }
-
-    // What entities add, in bytes of text and markup, within the field's
-    // and the file's bounds.
+    // What entities add, in bytes of text, within the field's and the
+    // file's bounds.
     void FromEntity(void *context, qsizetype size) { Count(context, size, true); }
 
     void Count(void *context, qsizetype size, bool toField)
@@ -410,6 +430,7 @@ TXmlDocument TXmlDocument::Parse(const QByteArray &bytes, const std::function<vo
     const std::unique_ptr<xmlParserCtxt, ParserFree> parser(xmlNewParserCtxt());
     if (!parser)
         throw std::bad_alloc();
+    trap.Watch(parser.get());
     SaxReader reader(parser.get(), onRecord);
     // What remains of the document is its declaration and its DTD.
     const std::unique_ptr<xmlDoc, DocFree> frame(

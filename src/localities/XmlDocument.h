@@ -9,10 +9,10 @@
 #include <functional>
 #include <optional>
 
-// Bounds on what a file's entities may add, in bytes of text and markup
-// (their text, the elements and the references they hold): within one
-// field, and over the whole file, references included. Beyond them the file
-// is not readable.
+// Bounds on what a file's entities may add, in bytes of text: within one
+// field, and over the whole file, where every reference also counts with its
+// own bytes. Beyond them the file is not readable, as it is when an entity
+// holds markup or a reference to another entity.
 inline constexpr qsizetype MaxEntityTextPerField = 4096;
 inline constexpr qsizetype MaxEntityTextPerFile = 1 << 20;
 

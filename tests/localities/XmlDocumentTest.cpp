@@ -247,17 +247,17 @@ TEST_F(XmlDocumentTest, InternalEntityGivesItsText)
     EXPECT_EQ(ReadRecords(Path("lokality.xml")).at(0)[lfMesto], QStringLiteral("SK - Bratislava"));
 }
 
-// An entity of some text or markup repeated, referenced a number of times in
-// the name of each of a number of records after the letter N: within the
-// bounds (4096 bytes of entity text and markup in a field, 2^20 in the file,
-// references counted with their three or more bytes) it reads, beyond them
-// the file is refused. Markup adds no text and still costs a parse.
+// An entity of some text repeated, referenced a number of times in the name
+// of each of a number of records after the letter N: within the bounds (4096
+// bytes of entity text in a field, 2^20 in the file, where each reference
+// also counts with its three bytes) it reads, beyond them the file is
+// refused, as it is when the entity holds markup or refers to another one.
 struct EntityBoundCase {
     const char *body;
     int repeat;
     int referencesPerName;
     int records;
-    bool readable;
+    const char *text; // what one body reads as; nothing: the file is refused
 };
 
 std::ostream &operator<<(std::ostream &out, const EntityBoundCase &c)
@@ -268,36 +268,36 @@ std::ostream &operator<<(std::ostream &out, const EntityBoundCase &c)
 
 class EntityBoundTest : public XmlDocumentTest, public testing::WithParamInterface<EntityBoundCase> {};
 
-TEST_P(EntityBoundTest, ExpansionIsBoundedPerFieldAndPerFile)
+TEST_P(EntityBoundTest, TextIsBoundedPerFieldAndPerFile)
 {
     const EntityBoundCase &c = GetParam();
-    const QByteArray body = QByteArray(c.body).repeated(c.repeat);
-    QByteArray file = "<?xml version=\"1.0\"?><!DOCTYPE SuborDat [<!ENTITY e \"\"><!ENTITY x \"" + body
-                      + "\">]><SuborDat>";
+    QByteArray file = "<?xml version=\"1.0\"?><!DOCTYPE SuborDat [<!ENTITY e \"\"><!ENTITY x \""
+                      + QByteArray(c.body).repeated(c.repeat) + "\">]><SuborDat>";
     for (int i = 0; i < c.records; ++i)
         file += "<Riadok><Mesto>N" + QByteArray("&x;").repeated(c.referencesPerName) + "</Mesto></Riadok>";
     file += "</SuborDat>";
     WriteBytes(Path("lokality.xml"), file);
 
-    if (!c.readable) {
+    if (!c.text) {
         EXPECT_THROW(ReadRecords(Path("lokality.xml")), std::runtime_error);
         return;
     }
     const QVector<TLocality> records = ReadRecords(Path("lokality.xml"));
     ASSERT_EQ(records.size(), c.records);
-    const bool text = QByteArray(c.body) == "a";
-    EXPECT_EQ(records.back()[lfMesto], u'N' + QString(text ? c.repeat * c.referencesPerName : 0, u'a'));
+    EXPECT_EQ(records.back()[lfMesto], u'N' + QString::fromUtf8(c.text).repeated(c.repeat * c.referencesPerName));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, EntityBoundTest,
-    testing::Values(EntityBoundCase{"a", 4096, 1, 1, true}, EntityBoundCase{"a", 4097, 1, 1, false},
-                    EntityBoundCase{"a", 2048, 2, 1, true}, EntityBoundCase{"a", 1, 4097, 1, false},
-                    EntityBoundCase{"a", 4000, 1, 261, true}, EntityBoundCase{"a", 4000, 1, 263, false},
-                    EntityBoundCase{"&e;", 1000, 1, 300, true}, EntityBoundCase{"&e;", 1000, 1, 400, false},
-                    EntityBoundCase{"<b/>", 1000, 1, 300, true}, EntityBoundCase{"<b/>", 1000, 1, 400, false},
-                    EntityBoundCase{"<!--x-->", 500, 1, 200, true},
-                    EntityBoundCase{"<!--x-->", 500, 1, 300, false}));
+    testing::Values(EntityBoundCase{"a", 4096, 1, 1, "a"}, EntityBoundCase{"a", 4097, 1, 1, nullptr},
+                    EntityBoundCase{"a", 2048, 2, 1, "a"}, EntityBoundCase{"a", 1, 4097, 1, nullptr},
+                    EntityBoundCase{"a", 4000, 1, 261, "a"}, EntityBoundCase{"a", 4000, 1, 263, nullptr},
+                    // Empty, it still costs a parse at every reference.
+                    EntityBoundCase{"", 1, 1000, 300, ""}, EntityBoundCase{"", 1, 1000, 400, nullptr},
+                    // References to characters and to the five predefined entities are text.
+                    EntityBoundCase{"&amp;&#233;&#x10D;", 2, 1, 1, "&éč"},
+                    EntityBoundCase{"&e;", 1, 1, 1, nullptr}, EntityBoundCase{"<b>a</b>", 1, 1, 1, nullptr},
+                    EntityBoundCase{"<!--a-->", 1, 1, 1, nullptr}, EntityBoundCase{"&#60;b/>", 1, 1, 1, nullptr}));
 
 TEST_F(XmlDocumentTest, NulCharacterMakesTheFileUnreadable)
 {
