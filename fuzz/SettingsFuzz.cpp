@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!IsUiLanguage(read.language) || !FindTimeBasis(read.timeFormat))
         TFuzzFolder::Fail("a value out of range was read");
 
-    const TOrvikSettings written{read.left + 1, -1 - read.top, (read.language + 1) % 3, (read.timeFormat + 1) % 4};
+    // Other values than those read, for any that were read.
+    const TOrvikSettings written{read.left ^ 1, ~read.top, (read.language + 1) % 3, (read.timeFormat + 1) % 4};
     WriteSettings(path, written);
     const TOrvikSettings back = ReadSettings(path);
     if (back.left != written.left || back.top != written.top || back.language != written.language

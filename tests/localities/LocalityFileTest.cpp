@@ -108,6 +108,7 @@ const DamagedCase DamagedCases[] = {
     // Entities past their bounds, a NUL character hiding the rest of a file.
     {"entity_field_bound.xml", false}, {"entity_file_bound.xml", false},
     {"entity_empty_references.xml", false}, {"entity_elements.xml", false}, {"entity_comments.xml", false},
+    {"entity_refers_to_itself.xml", false},
     {"nul_after_root.xml", false}, {"utf16_nul.xml", false},
 };
 INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedFileTest, testing::ValuesIn(DamagedCases));
