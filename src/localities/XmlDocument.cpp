@@ -331,7 +331,7 @@ private:
         return *shared;
     }
 
-    static inline SaxReader *s_active = nullptr; // the parse under way; one at a time
+    static inline thread_local SaxReader *s_active = nullptr; // the parse under way in this thread
 
     xmlParserCtxt *m_context;
     const std::function<void(TLocality &&)> &m_onRecord;
