@@ -38,8 +38,8 @@ public:
 
     // Reads the file and appends its records in document order. Throws
     // std::runtime_error when the file cannot be read, is not well-formed
-    // XML, holds a NUL character, or has entities that expand past their
-    // bounds.
+    // XML, holds a NUL character, or has entities that hold markup or expand
+    // past their bounds.
     static TXmlDocument Load(const QString &path, QVector<TLocality> &records);
 
     // The same for a file's bytes in memory; each record goes to onRecord as
