@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox libxcb1-dev libxcb-xtest0-dev
   dpkg-dev file lintian desktop-file-utils appstream poppler-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()
@@ -34,6 +35,11 @@ case "$mode" in
     exec ./orvik
     ;;
   test)
+    # The fuzz targets, built with clang, each run for a few seconds.
+    cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER=clang++ -DORVIK_FUZZ=ON -DORVIK_TESTS=OFF -DORVIK_BENCH=OFF
+    cmake --build "$here/build-fuzz" --target fuzz_localities fuzz_settings fuzz_cli_arguments
+    ctest --test-dir "$here/build-fuzz" --output-on-failure
     cmake -S "$here" -B "$here/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON
     cmake --build "$here/build-test"
     ctest --test-dir "$here/build-test" --output-on-failure -j "$(nproc)"

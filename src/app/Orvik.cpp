@@ -540,12 +540,24 @@ void TfrmOrvik::LoadLocalityDatabase()
                     : Boxes::DamagedFileBackup.in(CheckedLanguage()).arg(QFileInfo(loaded.backupPath).fileName()));
         m_databaseDamaged = true;
         break;
+    case LoadOutcome::TooLarge:
+        FillGridHeader();
+        SetRecords({});
+        m_localityFileRefused = true;
+        ShowLocalityFileRefused();
+        break;
     }
+}
+
+void TfrmOrvik::ShowLocalityFileRefused()
+{
+    ShowBox(Boxes::LocalityFileTooLarge, IDialogs::Icon::Warning,
+            Boxes::LocalityFileLimit.in(CheckedLanguage()).arg(MaxLocalityFileSize >> 20));
 }
 
 void TfrmOrvik::SortLocalities()
 {
-    QVector<TLocality> records = StringGrid1->Records();
+    QVector<TLocality> records = StringGrid1->TakeRecords();
     ::SortLocalities(records, m_env.locale);
     SetRecords(records);
     StringGrid1->SelectRecord(1);
@@ -606,6 +618,11 @@ void TfrmOrvik::mnuDatabazaClick()
 
 void TfrmOrvik::mnuPridatClick()
 {
+    // A file too large to read is never overwritten.
+    if (m_localityFileRefused) {
+        ShowLocalityFileRefused();
+        return;
+    }
     if (QWidget *failing = grpLokality->FirstFailingInput()) {
         ShowBox(Boxes::InputError, IDialogs::Icon::Error);
         failing->setFocus();

@@ -154,6 +154,7 @@ private:
     QString LocalityPath() const;
     void SetRecords(const QVector<TLocality> &records);
     void WriteLocalities();
+    void ShowLocalityFileRefused();
 
     TResultRequest ResultRequest() const;
 
@@ -170,6 +171,7 @@ private:
     int m_uiLanguage = ulSlovak;
     int m_timeFormat = tfCet;
     bool m_databaseDamaged = false;
+    bool m_localityFileRefused = false; // too large to read: never written
     int m_abortTicks = 0;
     int m_selDay = 0;
     int m_selMonth = 0;

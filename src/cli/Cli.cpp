@@ -12,6 +12,7 @@
 #include "results/ResultLines.h"
 #include "texts/Texts.h"
 
+#include <QFileInfo>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -39,6 +40,9 @@ public:
 QVector<TLocality> DatabasePlaces(const TCliRequest &request, const TCliEnvironment &environment)
 {
     const QString path = request.database.isEmpty() ? environment.localityFile : request.database;
+    // A device or a pipe would be read without end.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        Fail(QStringLiteral("\"%1\" is not a file").arg(path));
     LoadResult loaded = ReadLocalityFile(path);
     switch (loaded.outcome) {
     case LoadOutcome::Missing:
@@ -48,6 +52,8 @@ QVector<TLocality> DatabasePlaces(const TCliRequest &request, const TCliEnvironm
         break;
     case LoadOutcome::Damaged:
         Fail(QStringLiteral("the locality file \"%1\" is damaged").arg(path));
+    case LoadOutcome::TooLarge:
+        Fail(QStringLiteral("the locality file \"%1\" is larger than %2 MB").arg(path).arg(MaxLocalityFileSize >> 20));
     case LoadOutcome::Loaded:
         break;
     }
@@ -199,6 +205,26 @@ QString Version()
     return programName + QStringLiteral(" (") + ProgramTitle + QStringLiteral(")\n");
 }
 
+// The message as one line: a typed argument may hold line breaks or other
+// control characters, shown escaped.
+QString OneLine(const QString &message)
+{
+    QString line;
+    for (const QChar c : message) {
+        if (c == u'\n')
+            line += QStringLiteral("\\n");
+        else if (c == u'\r')
+            line += QStringLiteral("\\r");
+        else if (c == u'\t')
+            line += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            line += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return line;
+}
+
 } // namespace
 
 TCliResult RunCli(const QStringList &arguments, const TCliEnvironment &environment)
@@ -219,6 +245,6 @@ TCliResult RunCli(const QStringList &arguments, const TCliEnvironment &environme
         }
         return {0, SunTimes(request, environment), {}};
     } catch (const std::runtime_error &e) {
-        return {2, {}, programName + QStringLiteral(": ") + QString::fromUtf8(e.what()) + QLatin1Char('\n')};
+        return {2, {}, programName + QStringLiteral(": ") + OneLine(QString::fromUtf8(e.what())) + QLatin1Char('\n')};
     }
 }

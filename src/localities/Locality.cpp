@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,17 +79,35 @@ void SortLocalities(QVector<TLocality> &localities, const QLocale &locale)
     // them, reached through English, which CLDR leaves untailored.
     QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // Qt's keys for the C locale are the bare UTF-8 bytes, which would
+    // tell letter cases apart.
+    const bool foldCase = locale.language() == QLocale::C;
 
-    QVector<std::pair<QString, TLocality>> keyed;
-    keyed.reserve(localities.size());
-    for (const TLocality &locality : std::as_const(localities))
-        keyed.append({SortKeyLine(locality), locality});
+    // One key per record, not one collation per comparison: a big database
+    // sorts in a fraction of the time.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(localities.size());
+    for (const TLocality &locality : std::as_const(localities)) {
+        const QString line = SortKeyLine(locality);
+        keys.push_back(collator.sortKey(foldCase ? line.toCaseFolded() : line));
+    }
+    std::vector<qsizetype> order(localities.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
 
-    std::stable_sort(keyed.begin(), keyed.end(), [&collator](const auto &a, const auto &b) {
-        return collator.compare(a.first, b.first) < 0;
-    });
-    for (qsizetype i = 0; i < keyed.size(); ++i)
-        localities[i] = std::move(keyed[i].second);
+    // Into place by following each cycle of the order: no second copy of
+    // the records.
+    for (qsizetype start = 0; start < qsizetype(order.size()); ++start) {
+        qsizetype at = start;
+        while (order[at] != start) {
+            const qsizetype from = order[at];
+            std::swap(localities[at], localities[from]);
+            order[at] = at;
+            at = from;
+        }
+        order[at] = at;
+    }
 }
 
 std::optional<FieldRange> NumericRange(TLocalityField field)

@@ -18,18 +18,20 @@ bool Taken(const QString &path)
 
 LoadResult ReadLocalityFile(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists())
         return {LoadOutcome::Missing, {}, {}, TXmlDocument::CreateEmpty(), false};
+    if (info.size() > MaxLocalityFileSize)
+        return {LoadOutcome::TooLarge, {}, {}, TXmlDocument::CreateEmpty(), false};
 
+    QVector<TLocality> records;
     std::optional<TXmlDocument> document;
     try {
-        document = TXmlDocument::Load(path);
+        document = TXmlDocument::Load(path, records);
     } catch (const std::runtime_error &) {
         return {LoadOutcome::Damaged, {}, {}, TXmlDocument::CreateEmpty(), false};
     }
 
-    QVector<TLocality> records = document->Records();
-    document->ClearRecords();
     const LoadOutcome outcome = CountFaults(records) > 0 ? LoadOutcome::Damaged : LoadOutcome::Loaded;
     return {outcome, std::move(records), {}, std::move(*document), true};
 }
@@ -44,11 +46,7 @@ LoadResult LoadLocalityFile(const QString &path)
 
 void WriteLocalityFile(TXmlDocument &document, const QVector<TLocality> &records, const QString &path)
 {
-    // Whatever an earlier failed write left behind goes first.
-    document.ClearRecords();
-    for (const TLocality &record : records)
-        document.AppendRecord(record);
-    document.Save(path);
+    document.Save(path, records);
 }
 
 QString MoveAside(const QString &path)

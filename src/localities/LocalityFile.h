@@ -10,9 +10,10 @@
 inline constexpr char LocalityFileName[] = "lokality.xml";
 
 enum class LoadOutcome {
-    Missing, // no file: show the missing-file box, then write the defaults
-    Loaded,  // read, every record valid
-    Damaged, // unreadable, not well-formed or holding an invalid field; moved aside
+    Missing,  // no file: show the missing-file box, then write the defaults
+    Loaded,   // read, every record valid
+    Damaged,  // unreadable, not well-formed or holding an invalid field; moved aside
+    TooLarge, // larger than MaxLocalityFileSize: not read, left exactly as it is
 };
 
 struct LoadResult {
@@ -21,8 +22,8 @@ struct LoadResult {
     QVector<TLocality> records;
     // Where a damaged file was moved; empty when it could not be moved.
     QString backupPath;
-    // The file's declaration and root without records, ready for the next
-    // write; a new empty document when there was no readable file.
+    // The file's declaration and root, ready for the next write; a new empty
+    // document when there was no readable file.
     TXmlDocument document;
     // The file was read as XML (its records may still be invalid).
     bool readable;
@@ -32,10 +33,10 @@ struct LoadResult {
 LoadResult ReadLocalityFile(const QString &path);
 
 // Reads and checks the locality file. A damaged file is moved aside, never
-// deleted; a valid one is left untouched.
+// deleted; a valid one and one too large to read are left untouched.
 LoadResult LoadLocalityFile(const QString &path);
 
-// Replaces the document's records by these, in this order, and saves it to path.
+// Writes these records, in this order, in the document's frame to path.
 // Throws std::runtime_error when the file cannot be written; the old file then
 // stays whole.
 void WriteLocalityFile(TXmlDocument &document, const QVector<TLocality> &records,

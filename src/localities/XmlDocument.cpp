@@ -4,34 +4,54 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xmlsave.h>
+#include <libxml/xmlwriter.h>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
 // No network, no DTD, no entity substitution (external entities stay
-// unresolved), libxml2's expansion limits left on, blank layout dropped,
-// nothing printed.
+// unresolved, internal ones give their text within bounds), libxml2's own
+// expansion limits left on, blank layout dropped, nothing printed.
 constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR
                              | XML_PARSE_NOWARNING;
+
+// Field texts this short, in bytes (numbers, hemisphere letters), share one
+// copy each.
+constexpr qsizetype SharedTextLength = 4;
 
 const xmlChar *Xml(const char *text)
 {
     return reinterpret_cast<const xmlChar *>(text);
 }
 
+QByteArray Bytes(const xmlChar *text)
+{
+    return text ? QByteArray(reinterpret_cast<const char *>(text)) : QByteArray();
+}
+
+// The program never wants an external entity or DTD, whatever a file asks.
+xmlParserInput *RefuseExternalEntity(const char *, const char *, xmlParserCtxt *)
+{
+    return nullptr;
+}
+
 void InitLibxml()
 {
     static const bool initialised = [] {
         xmlInitParser();
+        xmlSetExternalEntityLoader(&RefuseExternalEntity);
         return true;
     }();
     (void)initialised;
@@ -57,12 +77,24 @@ public:
     ErrorTrap &operator=(const ErrorTrap &) = delete;
 
     QString Message() const { return m_message.isEmpty() ? QStringLiteral("unknown error") : m_message; }
+    // The document's parser, stopped with any other at the first fatal error.
+    void Watch(xmlParserCtxt *parser) { m_parser = parser; }
 
 private:
     static void Record(void *self, xmlErrorPtr error)
     {
         auto *trap = static_cast<ErrorTrap *>(self);
-        if (!trap->m_message.isEmpty() || !error || !error->message)
+        if (!error)
+            return;
+        // The file is not well-formed: nothing after this can make it so,
+        // and libxml2 would go on through the rest, and through every copy
+        // of an entity that holds the fault.
+        if (error->domain == XML_FROM_PARSER && error->level == XML_ERR_FATAL && error->ctxt) {
+            xmlStopParser(static_cast<xmlParserCtxt *>(error->ctxt));
+            if (trap->m_parser)
+                xmlStopParser(trap->m_parser);
+        }
+        if (!trap->m_message.isEmpty() || !error->message)
             return;
         const QString text = QString::fromUtf8(error->message).trimmed();
         trap->m_message = error->line > 0 ? QStringLiteral("line %1: %2").arg(QString::number(error->line), text) : text;
@@ -73,6 +105,7 @@ private:
     void *m_structuredContext;
     xmlGenericErrorFunc m_generic;
     void *m_genericContext;
+    xmlParserCtxt *m_parser = nullptr;
     QString m_message;
 };
 
@@ -83,16 +116,21 @@ std::runtime_error FileError(const char *what, const QString &path, const QStrin
             .toStdString());
 }
 
-struct XmlFree {
-    void operator()(xmlChar *text) const { xmlFree(text); }
-};
+std::runtime_error ParseError(const QString &reason)
+{
+    return std::runtime_error(reason.toStdString());
+}
 
 struct ParserFree {
     void operator()(xmlParserCtxt *context) const { xmlFreeParserCtxt(context); }
 };
 
-struct BufferFree {
-    void operator()(xmlBuffer *buffer) const { xmlBufferFree(buffer); }
+struct DocFree {
+    void operator()(xmlDoc *doc) const { xmlFreeDoc(doc); }
+};
+
+struct WriterFree {
+    void operator()(xmlTextWriter *writer) const { xmlFreeTextWriter(writer); }
 };
 
 bool IsBlank(const QString &text)
@@ -102,179 +140,415 @@ bool IsBlank(const QString &text)
     });
 }
 
-// All text inside the element; internal entities give their replacement
-// text, external ones (never loaded) give nothing.
-QString FieldText(xmlNode *element)
+bool IsXmlCharacter(QChar c)
 {
-    const std::unique_ptr<xmlChar, XmlFree> content(xmlNodeGetContent(element));
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(content.get()));
-    return IsBlank(text) ? QString() : text;
+    const char16_t u = c.unicode();
+    return u == u'\t' || u == u'\n' || u == u'\r' || (u >= 0x20 && u != 0xFFFE && u != 0xFFFF);
 }
 
-bool HasFieldName(const xmlNode *element, const char *name)
+bool StartsWith(const QByteArray &bytes, std::initializer_list<unsigned char> signature)
 {
-    const bool unprefixed = !element->ns || !element->ns->prefix;
-    return unprefixed && xmlStrEqual(element->name, Xml(name));
+    return bytes.size() >= qsizetype(signature.size())
+           && std::equal(signature.begin(), signature.end(), bytes.begin(),
+                         [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
 }
 
-TLocality ReadRecord(xmlNode *record)
+// libxml2 takes a NUL for the end of its input and would silently drop what
+// follows. In UTF-16 a NUL is a zero code unit; elsewhere a zero byte.
+bool HoldsNulCharacter(const QByteArray &bytes)
 {
-    TLocality locality;
+    const bool utf16 = StartsWith(bytes, {0xFF, 0xFE}) || StartsWith(bytes, {0xFE, 0xFF})
+                       || StartsWith(bytes, {'<', 0, '?', 0}) || StartsWith(bytes, {0, '<', 0, '?'});
+    if (!utf16)
+        return bytes.contains('\0');
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        if (bytes[i] == 0 && bytes[i + 1] == 0)
+            return true;
+    }
+    return false;
+}
+
+// Text without markup, and without references other than to characters
+// and to the five entities every document has.
+bool IsPlainText(const xmlChar *content)
+{
+    static const char *const predefined[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+    const QByteArray text = Bytes(content);
+    if (text.contains('<'))
+        return false;
+    for (qsizetype at = text.indexOf('&'); at >= 0; at = text.indexOf('&', at + 1)) {
+        const QByteArrayView rest = QByteArrayView(text).sliced(at);
+        if (!rest.startsWith("&#") && std::none_of(std::begin(predefined), std::end(predefined),
+                                                    [&rest](const char *name) { return rest.startsWith(name); }))
+            return false;
+    }
+    return true;
+}
+
+int FieldOf(const xmlChar *name)
+{
     for (int k = 0; k < LocalityFieldCount; ++k) {
-        for (xmlNode *child = xmlFirstElementChild(record); child; child = xmlNextElementSibling(child)) {
-            if (HasFieldName(child, LocalityFieldNames[k])) {
-                locality[k] = FieldText(child);
-                break;
+        if (xmlStrEqual(name, Xml(LocalityFieldNames[k])))
+            return k;
+    }
+    return -1;
+}
+
+// Reads records as libxml2 reports the elements, without building a tree.
+// Every child element of the root is a record; each field is the text of
+// the record's first child element of that name, wherever it stands, with
+// everything below it. Internal entities give their text, which is counted
+// against the field's and the file's bounds, as are the references
+// themselves. External entities are never loaded.
+//
+// libxml2 parses an entity's text in a parser context of its own, which
+// it hands to the callbacks in place of the document's: that is how text
+// from entities is told apart.
+class SaxReader {
+public:
+    SaxReader(xmlParserCtxt *context, const std::function<void(TLocality &&)> &onRecord)
+        : m_context(context), m_onRecord(onRecord)
+    {
+        xmlSAXHandler *sax = context->sax;
+        sax->startElementNs = &SaxReader::StartElement;
+        sax->endElementNs = &SaxReader::EndElement;
+        sax->characters = &SaxReader::Characters;
+        sax->cdataBlock = &SaxReader::Characters;
+        sax->reference = &SaxReader::Reference;
+        sax->entityDecl = &SaxReader::EntityDeclaration;
+        s_active = this;
+    }
+    ~SaxReader() { s_active = nullptr; }
+    SaxReader(const SaxReader &) = delete;
+    SaxReader &operator=(const SaxReader &) = delete;
+
+    const QString &Failure() const { return m_failure; }
+    bool Rooted() const { return m_rooted; }
+    QByteArray rootPrefix, rootName, rootNamespace;
+
+private:
+    static void StartElement(void *context, const xmlChar *name, const xmlChar *prefix, const xmlChar *uri, int,
+                             const xmlChar **, int, int, const xmlChar **)
+    {
+        SaxReader &self = *s_active;
+        if (context != self.m_context || !self.m_failure.isEmpty())
+            return;
+        if (self.m_depth == 0) {
+            self.m_rooted = true;
+            self.rootPrefix = Bytes(prefix);
+            self.rootName = Bytes(name);
+            self.rootNamespace = Bytes(uri);
+        } else if (self.m_depth == 1) {
+            self.m_record = TLocality();
+            self.m_seen.fill(false);
+        } else if (self.m_depth == 2 && !prefix) {
+            const int field = FieldOf(name);
+            if (field >= 0 && !self.m_seen[field]) {
+                self.m_field = field;
+                self.m_text.clear();
+                self.m_fromEntities = 0;
             }
         }
+        ++self.m_depth;
     }
-    return locality;
+
+    static void EndElement(void *context, const xmlChar *, const xmlChar *, const xmlChar *)
+    {
+        SaxReader &self = *s_active;
+        if (context != self.m_context || !self.m_failure.isEmpty())
+            return;
+        --self.m_depth;
+        if (self.m_depth == 2 && self.m_field >= 0) {
+            self.m_record[self.m_field] = self.FieldText();
+            self.m_seen[self.m_field] = true;
+            self.m_field = -1;
+        } else if (self.m_depth == 1) {
+            if (++self.m_count > MaxFileRecords)
+                return self.Fail(QStringLiteral("more records than any valid file holds"));
+            self.m_onRecord(std::move(self.m_record));
+        }
+    }
+
+    static void Characters(void *context, const xmlChar *text, int length)
+    {
+        SaxReader &self = *s_active;
+        if (context != self.m_context)
+            self.FromEntity(context, length);
+        if (self.m_field >= 0 && self.m_failure.isEmpty())
+            self.m_text.append(reinterpret_cast<const char *>(text), length);
+    }
+
+    // Each reference, after the text it gave, counts for the file with its
+    // own bytes: an empty entity gives no text and still costs a parse.
+    static void Reference(void *context, const xmlChar *name)
+    {
+        s_active->Count(context, xmlStrlen(name) + 2, false);
+    }
+
+    // An internal entity may hold text only. libxml2 parses an entity again
+    // at every reference when it builds no tree, and one that holds markup
+    // or refers to itself it can follow without end.
+    static void EntityDeclaration(void *context, const xmlChar *name, int type, const xmlChar *publicId,
+                                  const xmlChar *systemId, xmlChar *content)
+    {
+        if (type == XML_INTERNAL_GENERAL_ENTITY && !IsPlainText(content))
+            return s_active->Fail(QStringLiteral("an entity holds markup or refers to another entity"));
+        xmlSAX2EntityDecl(context, name, type, publicId, systemId, content);
+    }
+
+    // What entities add, in bytes of text, within the field's and the
+    // file's bounds.
+    void FromEntity(void *context, qsizetype size) { Count(context, size, true); }
+
+    void Count(void *context, qsizetype size, bool toField)
+    {
+        if (!m_failure.isEmpty())
+            return;
+        m_fileFromEntities += size;
+        if (m_field >= 0 && toField)
+            m_fromEntities += size;
+        if (m_fromEntities > MaxEntityTextPerField || m_fileFromEntities > MaxEntityTextPerFile) {
+            xmlStopParser(static_cast<xmlParserCtxt *>(context));
+            Fail(QStringLiteral("entities expand beyond their bounds"));
+        }
+    }
+
+    void Fail(const QString &reason)
+    {
+        m_failure = reason;
+        xmlStopParser(m_context);
+    }
+
+    // A hundred thousand records hold the same few numbers and letters:
+    // those share one text each, made once.
+    QString FieldText()
+    {
+        if (m_text.size() > SharedTextLength)
+            return StoredText(QString::fromUtf8(m_text));
+        auto shared = m_shared.constFind(m_text);
+        if (shared == m_shared.cend())
+            shared = m_shared.insert(m_text, StoredText(QString::fromUtf8(m_text)));
+        return *shared;
+    }
+
+    static inline thread_local SaxReader *s_active = nullptr; // the parse under way in this thread
+
+    xmlParserCtxt *m_context;
+    const std::function<void(TLocality &&)> &m_onRecord;
+    int m_depth = 0;
+    bool m_rooted = false;
+    TLocality m_record;
+    std::array<bool, LocalityFieldCount> m_seen{};
+    int m_field = -1; // the field whose text is being read
+    QByteArray m_text;
+    qsizetype m_fromEntities = 0;
+    qsizetype m_fileFromEntities = 0;
+    qsizetype m_count = 0;
+    QHash<QByteArray, QString> m_shared;
+    QString m_failure;
+};
+
+struct OutputBytes {
+    static int Write(void *context, const char *buffer, int length)
+    {
+        static_cast<QByteArray *>(context)->append(buffer, length);
+        return length;
+    }
+    static int Close(void *) { return 0; }
+};
+
+std::runtime_error EncodingError(const QByteArray &encoding)
+{
+    return std::runtime_error(QStringLiteral("Cannot write the locality document in the encoding \"%1\"")
+                                  .arg(QString::fromLatin1(encoding.isEmpty() ? QByteArray("UTF-8") : encoding))
+                                  .toStdString());
 }
 
-// UTF-8 for a text node, without the control characters XML 1.0 cannot
-// hold even as character references.
-QByteArray XmlContent(const QString &text)
+// xmlTextWriter gives a negative count on failure.
+void Check(int count, const QByteArray &encoding)
 {
-    QString kept;
-    kept.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\t' || u == u'\n' || u == u'\r' || (u >= 0x20 && u != 0xFFFE && u != 0xFFFF))
-            kept.append(c);
-    }
-    return kept.toUtf8();
+    if (count < 0)
+        throw EncodingError(encoding);
+}
+
+bool IsUtf8(const QByteArray &encoding)
+{
+    return encoding.isEmpty() || encoding.compare("UTF-8", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-void TXmlDocument::Deleter::operator()(_xmlDoc *doc) const
+QString StoredText(const QString &text)
 {
-    xmlFreeDoc(doc);
+    if (std::all_of(text.begin(), text.end(), IsXmlCharacter) && !IsBlank(text))
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(kept), IsXmlCharacter);
+    return IsBlank(kept) ? QString() : kept;
 }
-
-TXmlDocument::TXmlDocument(_xmlDoc *doc) : m_doc(doc) {}
-TXmlDocument::TXmlDocument(TXmlDocument &&) noexcept = default;
-TXmlDocument &TXmlDocument::operator=(TXmlDocument &&) noexcept = default;
-TXmlDocument::~TXmlDocument() = default;
 
 TXmlDocument TXmlDocument::CreateEmpty()
 {
-    InitLibxml();
-    TXmlDocument document(xmlNewDoc(Xml("1.0")));
-    if (!document.m_doc)
-        throw std::bad_alloc();
-    xmlNode *root = xmlNewDocNode(document.m_doc.get(), nullptr, Xml("SuborDat"), nullptr);
-    if (!root)
-        throw std::bad_alloc();
-    xmlDocSetRootElement(document.m_doc.get(), root);
-    return document;
+    return TXmlDocument();
 }
 
-TXmlDocument TXmlDocument::Load(const QString &path)
+TXmlDocument TXmlDocument::Load(const QString &path, QVector<TLocality> &records)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError("Cannot read file", path, file.errorString());
+    // Checked before and after: a file may grow while it is read.
+    if (file.size() > MaxLocalityFileSize)
+        throw FileError("Cannot read file", path, QStringLiteral("the file is too large"));
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError("Cannot read file", path, file.errorString());
-    if (data.size() > std::numeric_limits<int>::max())
+    if (data.size() > MaxLocalityFileSize)
         throw FileError("Cannot read file", path, QStringLiteral("the file is too large"));
+    // Room for as many records as the file can hold as the program writes
+    // them, so that the records are not moved while they grow.
+    records.reserve(records.size() + data.size() / 150);
+    try {
+        return Parse(data, [&records](TLocality &&record) { records.append(std::move(record)); });
+    } catch (const std::runtime_error &error) {
+        throw FileError("Not a well-formed XML file", path, QString::fromUtf8(error.what()));
+    }
+}
+
+TXmlDocument TXmlDocument::Parse(const QByteArray &bytes, const std::function<void(TLocality &&)> &onRecord)
+{
+    if (bytes.size() > std::numeric_limits<int>::max())
+        throw ParseError(QStringLiteral("the file is too large"));
+    if (bytes.isEmpty())
+        throw ParseError(QStringLiteral("the file is empty"));
+    if (HoldsNulCharacter(bytes))
+        throw ParseError(QStringLiteral("the file holds a NUL character"));
 
     InitLibxml();
     ErrorTrap trap;
     const std::unique_ptr<xmlParserCtxt, ParserFree> parser(xmlNewParserCtxt());
     if (!parser)
         throw std::bad_alloc();
-    xmlDoc *doc = xmlCtxtReadMemory(parser.get(), data.constData(), int(data.size()), nullptr,
-                                    nullptr, ParseOptions);
-    if (!doc || !xmlDocGetRootElement(doc)) {
-        xmlFreeDoc(doc);
-        throw FileError("Not a well-formed XML file", path, trap.Message());
+    trap.Watch(parser.get());
+    SaxReader reader(parser.get(), onRecord);
+    // What remains of the document is its declaration and its DTD.
+    const std::unique_ptr<xmlDoc, DocFree> frame(
+        xmlCtxtReadMemory(parser.get(), bytes.constData(), int(bytes.size()), nullptr, nullptr, ParseOptions));
+    if (!reader.Failure().isEmpty())
+        throw ParseError(reader.Failure());
+    if (!frame || !reader.Rooted())
+        throw ParseError(trap.Message());
+
+    TXmlDocument document;
+    document.m_version = frame->version ? Bytes(frame->version) : QByteArray("1.0");
+    document.m_encoding = Bytes(frame->encoding);
+    document.m_standalone = frame->standalone;
+    document.m_rootPrefix = reader.rootPrefix;
+    document.m_rootName = reader.rootName;
+    document.m_rootNamespace = reader.rootNamespace;
+    return document;
+}
+
+void TXmlDocument::Save(const QString &path, const QVector<TLocality> &records)
+{
+    std::optional<QByteArray> bytes = InDeclaredEncoding(records);
+    if (!bytes) {
+        m_encoding = "UTF-8";
+        bytes = Serialize(records);
     }
-    return TXmlDocument(doc);
+    WriteFileAtomically(path, *bytes);
 }
 
-int TXmlDocument::RecordCount() const
+std::optional<QByteArray> TXmlDocument::InDeclaredEncoding(const QVector<TLocality> &records) const
 {
-    return int(xmlChildElementCount(xmlDocGetRootElement(m_doc.get())));
-}
-
-TLocality TXmlDocument::Record(int i) const
-{
-    xmlNode *record = i >= 0 ? xmlFirstElementChild(xmlDocGetRootElement(m_doc.get())) : nullptr;
-    for (; record && i > 0; --i)
-        record = xmlNextElementSibling(record);
-    if (!record)
-        throw std::out_of_range("record index out of range");
-    return ReadRecord(record);
-}
-
-QVector<TLocality> TXmlDocument::Records() const
-{
-    QVector<TLocality> records;
-    xmlNode *root = xmlDocGetRootElement(m_doc.get());
-    for (xmlNode *record = xmlFirstElementChild(root); record; record = xmlNextElementSibling(record))
-        records.append(ReadRecord(record));
-    return records;
-}
-
-void TXmlDocument::ClearRecords()
-{
-    xmlNode *root = xmlDocGetRootElement(m_doc.get());
-    while (xmlNode *child = root->last) {
-        xmlUnlinkNode(child);
-        xmlFreeNode(child);
+    try {
+        QByteArray bytes = Serialize(records);
+        if (IsUtf8(m_encoding) || ReadsBackAs(bytes, records))
+            return bytes;
+    } catch (const std::runtime_error &) {
+        // An encoding libxml2 cannot write: UTF-8 instead.
     }
+    return std::nullopt;
 }
 
-void TXmlDocument::AppendRecord(const TLocality &locality)
+QByteArray TXmlDocument::Serialize(const QVector<TLocality> &records) const
 {
-    xmlNode *record = xmlNewChild(xmlDocGetRootElement(m_doc.get()), nullptr, Xml("Riadok"), nullptr);
-    if (!record)
-        throw std::bad_alloc();
-    for (int k = 0; k < LocalityFieldCount; ++k) {
-        const QByteArray text = XmlContent(locality[k]);
-        if (!xmlNewTextChild(record, nullptr, Xml(LocalityFieldNames[k]), Xml(text.constData())))
-            throw std::bad_alloc();
-    }
-}
-
-void TXmlDocument::Save(const QString &path) const
-{
-    WriteFileAtomically(path, Serialize());
-}
-
-// In the declared encoding; a document that names none is written as UTF-8
-// under a declaration that names none either, as a created file begins.
-QByteArray TXmlDocument::Serialize() const
-{
-    const char *declared = reinterpret_cast<const char *>(m_doc->encoding);
-    QByteArray bytes;
-    if (!declared) {
-        bytes = "<?xml version=\"";
-        bytes += m_doc->version ? reinterpret_cast<const char *>(m_doc->version) : "1.0";
-        bytes += '"';
-        if (m_doc->standalone == 0 || m_doc->standalone == 1)
-            bytes += m_doc->standalone ? " standalone=\"yes\"" : " standalone=\"no\"";
-        bytes += "?>\n";
-    }
-
+    InitLibxml();
     ErrorTrap trap;
-    const std::unique_ptr<xmlBuffer, BufferFree> buffer(xmlBufferCreate());
-    if (!buffer)
+    xmlCharEncodingHandler *encoder = nullptr;
+    if (!m_encoding.isEmpty()) {
+        encoder = xmlFindCharEncodingHandler(m_encoding.constData());
+        if (!encoder)
+            throw EncodingError(m_encoding);
+    }
+    QByteArray bytes;
+    // Enough for the records as the program writes them, so that the array
+    // seldom grows; when it does, it grows geometrically.
+    bytes.reserve(records.size() * 200 + 256);
+    xmlOutputBuffer *output = xmlOutputBufferCreateIO(&OutputBytes::Write, &OutputBytes::Close, &bytes, encoder);
+    if (!output) {
+        xmlCharEncCloseFunc(encoder);
         throw std::bad_alloc();
-    xmlSaveCtxt *saver = xmlSaveToBuffer(buffer.get(), declared ? declared : "UTF-8",
-                                         declared ? 0 : XML_SAVE_NO_DECL);
-    if (!saver)
-        throw std::runtime_error(
-            QStringLiteral("Cannot write in the encoding \"%1\"").arg(QLatin1String(declared)).toStdString());
-    const long written = xmlSaveDoc(saver, m_doc.get());
-    if (xmlSaveClose(saver) < 0 || written < 0)
-        throw std::runtime_error(
-            QStringLiteral("Cannot write the locality document: %1").arg(trap.Message()).toStdString());
+    }
+    std::unique_ptr<xmlTextWriter, WriterFree> writer(xmlNewTextWriter(output));
+    if (!writer) {
+        xmlOutputBufferClose(output);
+        throw std::bad_alloc();
+    }
 
-    bytes.append(reinterpret_cast<const char *>(xmlBufferContent(buffer.get())),
-                 xmlBufferLength(buffer.get()));
+    // The declaration as it was read; the writer's own would spell the
+    // encoding its own way.
+    QByteArray declaration = "<?xml version=\"" + m_version + '"';
+    if (!m_encoding.isEmpty())
+        declaration += " encoding=\"" + m_encoding + '"';
+    if (m_standalone == 0 || m_standalone == 1)
+        declaration += m_standalone ? " standalone=\"yes\"" : " standalone=\"no\"";
+    declaration += "?>\n";
+    Check(xmlTextWriterWriteRaw(writer.get(), Xml(declaration.constData())), m_encoding);
+
+    const auto optional = [](const QByteArray &text) { return text.isEmpty() ? nullptr : Xml(text.constData()); };
+    Check(xmlTextWriterStartElementNS(writer.get(), optional(m_rootPrefix), Xml(m_rootName.constData()),
+                                      optional(m_rootNamespace)),
+          m_encoding);
+    for (const TLocality &record : records) {
+        Check(xmlTextWriterStartElement(writer.get(), Xml("Riadok")), m_encoding);
+        for (int k = 0; k < LocalityFieldCount; ++k) {
+            const QByteArray text = StoredText(record[k]).toUtf8();
+            Check(xmlTextWriterWriteElement(writer.get(), Xml(LocalityFieldNames[k]), Xml(text.constData())),
+                  m_encoding);
+        }
+        Check(xmlTextWriterEndElement(writer.get()), m_encoding);
+    }
+    Check(xmlTextWriterEndDocument(writer.get()), m_encoding);
+    Check(xmlTextWriterFlush(writer.get()), m_encoding);
+    writer.reset();
     return bytes;
+}
+
+// Whether the written bytes give back the frame and the records as the file
+// will keep them.
+bool TXmlDocument::ReadsBackAs(const QByteArray &bytes, const QVector<TLocality> &records) const
+{
+    qsizetype i = 0;
+    bool same = true;
+    try {
+        const TXmlDocument frame = Parse(bytes, [&](TLocality &&read) {
+            if (i >= records.size())
+                same = false;
+            for (int k = 0; same && k < LocalityFieldCount; ++k)
+                same = read[k] == StoredText(records[i][k]);
+            ++i;
+        });
+        return same && i == records.size() && SameFrame(frame);
+    } catch (const std::runtime_error &) {
+        return false;
+    }
+}
+
+bool TXmlDocument::SameFrame(const TXmlDocument &other) const
+{
+    return m_version == other.m_version && m_encoding == other.m_encoding && m_standalone == other.m_standalone
+           && m_rootPrefix == other.m_rootPrefix && m_rootName == other.m_rootName
+           && m_rootNamespace == other.m_rootNamespace;
 }

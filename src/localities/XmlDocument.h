@@ -2,63 +2,78 @@
 
 #include "localities/Locality.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QVector>
 
-#include <memory>
+#include <functional>
+#include <optional>
 
-struct _xmlDoc;
+// Bounds on what a file's entities may add, in bytes of text: within one
+// field, and over the whole file, where every reference also counts with its
+// own bytes. Beyond them the file is not readable, as it is when an entity
+// holds markup or a reference to another entity.
+inline constexpr qsizetype MaxEntityTextPerField = 4096;
+inline constexpr qsizetype MaxEntityTextPerFile = 1 << 20;
 
-// The locality file as an XML document: its declaration, its root element and
-// the records below the root. Reading never touches the network, loads no DTD
-// and resolves no external entity.
-//
-// Movable, not copyable. A moved-from document may only be assigned to or
-// destroyed.
+// The largest locality file read: about 400,000 records as the program
+// writes them, well beyond a world gazetteer of towns, in a few hundred
+// megabytes of memory. A larger file is refused whole.
+inline constexpr qint64 MaxLocalityFileSize = qint64(64) << 20;
+
+// A valid record takes at least 143 bytes (eleven field elements, each with
+// a character), so a file within the size limit holds fewer than 470,000 of
+// them: one with more records is damaged, and reading stops there.
+inline constexpr qsizetype MaxFileRecords = 500'000;
+
+// The frame of the locality file: its XML declaration and its root element.
+// Records never stay in it: they stream from the file as it is read and into
+// it as it is written, so a big database is held once, as the records.
+// Reading never touches the network, loads no DTD and resolves no external
+// entity.
 class TXmlDocument {
 public:
-    // A new document in memory: version 1.0, no encoding named (UTF-8), an
-    // empty root "SuborDat".
+    // Version 1.0, no encoding named (UTF-8), an empty root "SuborDat".
     static TXmlDocument CreateEmpty();
 
-    // Parses the file. Throws std::runtime_error when the file cannot be read
-    // or is not well-formed XML.
-    static TXmlDocument Load(const QString &path);
+    // Reads the file and appends its records in document order. Throws
+    // std::runtime_error when the file cannot be read, is not well-formed
+    // XML, holds a NUL character, or has entities that hold markup or expand
+    // past their bounds.
+    static TXmlDocument Load(const QString &path, QVector<TLocality> &records);
 
-    TXmlDocument(TXmlDocument &&) noexcept;
-    TXmlDocument &operator=(TXmlDocument &&) noexcept;
-    ~TXmlDocument();
+    // The same for a file's bytes in memory; each record goes to onRecord as
+    // soon as it is read. Throws std::runtime_error with the reason.
+    static TXmlDocument Parse(const QByteArray &bytes, const std::function<void(TLocality &&)> &onRecord);
 
-    // Every child element of the root is a record, whatever its name.
-    int RecordCount() const;
+    // The encoding the declaration names; empty when it names none.
+    QString Encoding() const { return QString::fromLatin1(m_encoding); }
 
-    // Record i (0-based; std::out_of_range from RecordCount() on): each field
-    // is the text of the first child element of that name; a missing element
-    // or white space only reads empty.
-    TLocality Record(int i) const;
-    QVector<TLocality> Records() const;
-
-    // Leaves the root element empty.
-    void ClearRecords();
-
-    // Appends a "Riadok" element with the eleven field elements. Characters
-    // that XML 1.0 cannot carry at all (control characters other than tab,
-    // line feed and carriage return; U+FFFE, U+FFFF) are left out so that the
-    // file stays readable.
-    void AppendRecord(const TLocality &locality);
-
-    // Writes the whole document, without indentation, in the encoding its
-    // declaration names (UTF-8 when it names none). The file is replaced only
-    // once the new contents are complete; on failure the old file stays as it
-    // was and TFileWriteError (a std::runtime_error) is thrown.
-    void Save(const QString &path) const;
+    // Writes the declaration, the root and one "Riadok" element of the
+    // eleven field elements per record, without indentation. The declared
+    // encoding is kept only where the written bytes are shown to read back as
+    // the same records; otherwise the file is written in UTF-8 under a
+    // declaration that says so, and the document keeps that from then on.
+    // The file is replaced only once the new contents are complete; on
+    // failure the old file stays as it was and TFileWriteError (a
+    // std::runtime_error) is thrown.
+    void Save(const QString &path, const QVector<TLocality> &records);
 
 private:
-    struct Deleter {
-        void operator()(_xmlDoc *doc) const;
-    };
+    std::optional<QByteArray> InDeclaredEncoding(const QVector<TLocality> &records) const;
+    QByteArray Serialize(const QVector<TLocality> &records) const;
+    bool ReadsBackAs(const QByteArray &bytes, const QVector<TLocality> &records) const;
+    bool SameFrame(const TXmlDocument &other) const;
 
-    explicit TXmlDocument(_xmlDoc *doc);
-    QByteArray Serialize() const;
-
-    std::unique_ptr<_xmlDoc, Deleter> m_doc;
+    QByteArray m_version = "1.0";
+    QByteArray m_encoding; // as declared; empty when none is
+    int m_standalone = -1; // 1 "yes", 0 "no", anything else not declared
+    QByteArray m_rootPrefix;
+    QByteArray m_rootName = "SuborDat";
+    QByteArray m_rootNamespace; // empty: none
 };
+
+// A field's text as the file keeps it: without the characters XML 1.0
+// cannot carry at all (control characters other than tab, line feed and
+// carriage return; U+FFFE, U+FFFF), and empty when only white space is left.
+QString StoredText(const QString &text);

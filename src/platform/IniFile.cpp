@@ -9,6 +9,8 @@
 
 namespace {
 
+const QByteArray Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -23,6 +25,14 @@ std::optional<QString> sectionName(const QByteArray &line)
     const qsizetype close = text.indexOf(']');
     const QByteArray name = close < 0 ? text.mid(1) : text.mid(1, close - 1);
     return QString::fromUtf8(name).trimmed();
+}
+
+// What ends a line: CR LF, LF, or nothing on a last line without one.
+QByteArray lineEnd(const QByteArray &line)
+{
+    if (line.endsWith("\r\n"))
+        return "\r\n";
+    return line.endsWith('\n') ? "\n" : "";
 }
 
 bool isComment(const QByteArray &line)
@@ -56,15 +66,20 @@ TIniFile::TIniFile(QString path)
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray data = file.readAll();
+    QByteArray data = file.readAll();
+    if (data.startsWith(Utf8ByteOrderMark)) {
+        m_byteOrderMark = Utf8ByteOrderMark;
+        data.remove(0, m_byteOrderMark.size());
+    }
     if (data.contains("\r\n"))
         m_lineEnd = "\r\n";
-    m_lines = data.split('\n');
-    if (data.isEmpty() || data.endsWith('\n'))
-        m_lines.removeLast();
-    for (QByteArray &line : m_lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    // Each line keeps its own end, so that lines the program does not
+    // write go back byte for byte.
+    for (qsizetype start = 0; start < data.size();) {
+        const qsizetype feed = data.indexOf('\n', start);
+        const qsizetype end = feed < 0 ? data.size() : feed + 1;
+        m_lines.append(data.mid(start, end - start));
+        start = end;
     }
 }
 
@@ -84,13 +99,13 @@ void TIniFile::WriteInteger(const QString &section, const QString &key, int valu
     const QByteArray number = QByteArray::number(value);
     const auto header = findSection(section);
     if (!header) {
-        m_lines.append('[' + section.toUtf8() + ']');
-        m_lines.append(key.toUtf8() + '=' + number);
+        insertLine(m_lines.size(), '[' + section.toUtf8() + ']');
+        insertLine(m_lines.size(), key.toUtf8() + '=' + number);
         return;
     }
     if (const auto line = findKey(*header, key)) {
         QByteArray &text = m_lines[*line];
-        text = text.left(text.indexOf('=') + 1) + number;
+        text = text.left(text.indexOf('=') + 1) + number + lineEnd(text);
         return;
     }
     // After the section's last key, so that blank lines and comments
@@ -100,14 +115,22 @@ void TIniFile::WriteInteger(const QString &section, const QString &key, int valu
         if (keyName(m_lines[i]))
             insertAt = i + 1;
     }
-    m_lines.insert(insertAt, key.toUtf8() + '=' + number);
+    insertLine(insertAt, key.toUtf8() + '=' + number);
+}
+
+void TIniFile::insertLine(qsizetype at, const QByteArray &text)
+{
+    // Only the last line can lack its end.
+    if (at > 0 && !m_lines[at - 1].endsWith('\n'))
+        m_lines[at - 1] += m_lineEnd;
+    m_lines.insert(at, text + m_lineEnd);
 }
 
 void TIniFile::Save() const
 {
-    QByteArray data;
+    QByteArray data = m_byteOrderMark;
     for (const QByteArray &line : m_lines)
-        data += line + m_lineEnd;
+        data += line;
 
     try {
         WriteFileAtomically(m_path, data);

@@ -9,7 +9,9 @@
 // An initialisation file in the Windows layout ("[section]" lines, then
 // "key=value" lines), read and written the way the Windows profile calls do:
 // names compare without regard to case, and a write touches only its own
-// line, so comments, foreign keys and the order of lines survive.
+// line, so comments, foreign keys and the order of lines survive byte for
+// byte, line ends included. A UTF-8 byte-order mark at the start is skipped
+// for reading and kept for writing.
 class TIniFile {
 public:
     // A missing or unreadable file reads as an empty one.
@@ -32,8 +34,10 @@ private:
     std::optional<qsizetype> findSection(const QString &section) const;
     qsizetype sectionEnd(qsizetype header) const;
     std::optional<qsizetype> findKey(qsizetype header, const QString &key) const;
+    void insertLine(qsizetype at, const QByteArray &text);
 
     QString m_path;
-    QList<QByteArray> m_lines;
-    QByteArray m_lineEnd = "\n";
+    QByteArray m_byteOrderMark;
+    QList<QByteArray> m_lines; // each with its own line end, as read
+    QByteArray m_lineEnd = "\n"; // for the lines the program adds
 };

@@ -30,4 +30,11 @@ private:
 // to a temporary file beside it, which takes the file's place only once it is
 // complete, so a failure or a crash leaves the old file whole. Throws
 // TFileWriteError.
+//
+// QSaveFile writes into an unnamed file (O_TMPFILE), syncs its data
+// (fdatasync), gives it a temporary name and renames it over the file; the
+// folder is not synced. So a killed process leaves the old file or the new
+// one, each whole (and, killed between naming and renaming, a stray
+// temporary file); after a power loss the file is whole too, but it may be
+// the old one.
 void WriteFileAtomically(const QString &path, const QByteArray &bytes);

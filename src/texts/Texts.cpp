@@ -243,6 +243,22 @@ const TTriText SettingsNotWritten = {
     "A beállítások nem írhatók ide: %1: %2",
 };
 
+const TBoxText LocalityFileTooLarge = {
+    {" Príliš veľký súbor", " File too large", " Túl nagy fájl"},
+    {"Súbor »lokality.xml« je príliš veľký, program ho nenačíta ani nezmení.\n\r\n\r"
+     "Program pracuje bez databázy lokalít; vlastné údaje môžete zadávať.",
+     "File »lokality.xml« is too large: the program neither reads nor changes it.\n\r\n\r"
+     "The program runs without the locality database; you can fill in your own data.",
+     "A »lokality.xml« fájl túl nagy: a program nem olvassa be és nem módosítja.\n\r\n\r"
+     "A program helyszín-adatbázis nélkül fut; saját adatokat megadhat."},
+};
+
+const TTriText LocalityFileLimit = {
+    "Najväčší súbor, ktorý program načíta, má %1 MB.",
+    "The largest file the program reads is %1 MB.",
+    "A program legfeljebb %1 MB-os fájlt olvas be.",
+};
+
 } // namespace Boxes
 
 const TTriText EasterMarch = {" MARCA", " MARCH", "MÁRCIUS"};

@@ -74,6 +74,8 @@ extern const TBoxText MapFileMissing; // text: %1 the picture's file name
 // The general error box about a file that cannot be written: %1 the file, %2 the system's reason.
 extern const TTriText FileNotWritten;
 extern const TTriText SettingsNotWritten;
+extern const TBoxText LocalityFileTooLarge;
+extern const TTriText LocalityFileLimit; // %1 = the largest size read, in MB
 } // namespace Boxes
 
 // The month words of the Easter sentence, with their blanks.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LocalityGrid.h"
 #include "app/Orvik.h"
 #include "widgets/SpinEdit.h"
 #include "support/FakeDialogs.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -73,6 +73,14 @@ protected:
     QString panel(int index) const { return text(QStringLiteral("StatusPanel%1").arg(index).toLatin1().constData()); }
     TSpinEdit *spin(const char *name) const { return child<TSpinEdit>(name); }
     void trigger(const char *action) const { child<QAction>(action)->trigger(); }
+
+    TLocalityGrid *grid() const { return child<TLocalityGrid>("StringGrid1"); }
+    // Rows count from 0, as the user sees them in the view.
+    void pickRow(int row) const { grid()->setCurrentIndex(grid()->model()->index(row, 0)); }
+    QString gridTitle(int column) const
+    {
+        return grid()->model()->headerData(column, Qt::Horizontal).toString();
+    }
 
     QTemporaryDir folder;
     QString appDir;  // empty: the temporary folder

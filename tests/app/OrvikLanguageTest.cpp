@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -58,9 +57,8 @@ TEST_P(LanguageTest, SwitchPutsEveryTextOfTheWindowInTheLanguage)
     EXPECT_EQ(child<QGroupBox>("grpVysledky")->title(), QString::fromUtf8(c.resultsTitle));
     EXPECT_EQ(text("Label3"), QString::fromUtf8(c.label3));
 
-    auto *grid = child<QTableWidget>("StringGrid1");
-    EXPECT_EQ(grid->horizontalHeaderItem(4)->text(), QString::fromUtf8(c.gridColumn3));
-    EXPECT_EQ(grid->horizontalHeaderItem(7)->text(), QString::fromUtf8(c.gridColumn7));
+    EXPECT_EQ(gridTitle(4), QString::fromUtf8(c.gridColumn3));
+    EXPECT_EQ(gridTitle(7), QString::fromUtf8(c.gridColumn7));
 
     EXPECT_EQ(child<QAction>("mnuPridat")->statusTip(), QString::fromUtf8(c.addHint));
     EXPECT_EQ(child<QToolButton>("btnPridat")->statusTip(), QString::fromUtf8(c.addHint));
@@ -109,7 +107,7 @@ TEST_F(OrvikFixture, SwitchInOwnDataModeKeepsTheOwnDataNotice)
 TEST_F(OrvikFixture, SwitchInDatabaseModeKeepsTheSelectedRecord)
 {
     open();
-    child<QTableWidget>("StringGrid1")->setCurrentCell(2, 0);
+    pickRow(2);
     EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 3/9"));
     trigger("mnuAnglicky");
     EXPECT_EQ(panel(0), QStringLiteral(" Record No.: 3/9"));

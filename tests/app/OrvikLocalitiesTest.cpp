@@ -4,11 +4,12 @@
 #include "support/ExpectBox.h"
 
 #include "localities/LocalityFile.h"
+#include "localities/XmlDocument.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QTableWidget>
+#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,15 +32,7 @@ const QStringList sortedDefaults = {
 
 class LocalityWindowTest : public OrvikFixture {
 protected:
-    QTableWidget *grid() const { return child<QTableWidget>("StringGrid1"); }
-
-    QStringList gridNames() const
-    {
-        QStringList result;
-        for (int row = 0; row < grid()->rowCount(); ++row)
-            result << grid()->item(row, 0)->text();
-        return result;
-    }
+    QStringList gridNames() const { return names(grid()->Records()); }
 
     QVector<TLocality> fileRecords() const
     {
@@ -79,10 +72,10 @@ TEST_F(LocalityWindowTest, StartWithoutFileBuildsTheDefaultDatabase)
               QStringLiteral("Súbor »lokality.xml« neexistuje v hlavnom adresári.\n\r\n\r"
                              "Program bude spustený s preddefinovanou databázou."));
     EXPECT_EQ(gridNames(), sortedDefaults);
-    EXPECT_EQ(grid()->currentRow(), 0);
+    EXPECT_EQ((grid()->CurrentRecord() - 1), 0);
     EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 1/9"));
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QStringLiteral("SK - Bratislava"));
-    EXPECT_EQ(grid()->horizontalHeaderItem(0)->text(), QStringLiteral("Lokalita"));
+    EXPECT_EQ(gridTitle(0), QStringLiteral("Lokalita"));
     EXPECT_EQ(names(fileRecords()), names(DefaultLocalities()));
     EXPECT_EQ(fileRecords().first()[0], QStringLiteral("SK - Sliač"));
     EXPECT_FALSE(window->DatabaseDamaged());
@@ -134,7 +127,7 @@ TEST_F(LocalityWindowTest, AddingSortsTheRecordInAndWritesTheFile)
     EXPECT_TRUE(child<QGroupBox>("grpLokality")->isEnabled()); // still own-data mode
 
     trigger("mnuDatabaza");
-    EXPECT_EQ(grid()->currentRow(), 0);
+    EXPECT_EQ((grid()->CurrentRecord() - 1), 0);
 }
 
 struct RefusedAdd {
@@ -160,7 +153,7 @@ TEST_P(RefusedAddTest, ShowsTheInputErrorBoxAndChangesNothing)
     ExpectBox(dialogs, Icon::Error, QStringLiteral(" Chyba vstupných údajov"),
               QStringLiteral("Prosím, vyplňte všetky vstupné údaje,\r\n\r\nčíselné údaje v povolenom rozsahu!"));
     EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(c.focused));
-    EXPECT_EQ(grid()->rowCount(), 9);
+    EXPECT_EQ(grid()->RecordCount(), 9);
     EXPECT_EQ(readFile(QLatin1String(LocalityFileName)), fileBefore);
 }
 
@@ -191,7 +184,7 @@ TEST_F(LocalityWindowTest, AddFromTheToolButtonWhileNinetyFiveIsStillTyped)
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Chyba vstupných údajov"));
     EXPECT_EQ(QApplication::focusWidget(), degrees);
     EXPECT_EQ(degrees->text(), QStringLiteral("95"));
-    EXPECT_EQ(grid()->rowCount(), 9);
+    EXPECT_EQ(grid()->RecordCount(), 9);
 }
 
 struct DeleteCase {
@@ -211,7 +204,7 @@ TEST_P(DeleteTest, RemovesTheRecordAfterTheQuestionAndRewritesTheFile)
     // A file in table order: the grid shows it sorted, the file keeps its order until a change.
     writeDefaultsFile();
     open();
-    grid()->setCurrentCell(c.row - 1, 0);
+    pickRow(c.row - 1);
     const QStringList before = gridNames();
     dialogs.answers.push_back(c.answer);
     trigger("mnuZmazat");
@@ -225,7 +218,7 @@ TEST_P(DeleteTest, RemovesTheRecordAfterTheQuestionAndRewritesTheFile)
     if (c.answer == IDialogs::Answer::Yes)
         expected.removeAt(c.row - 1);
     EXPECT_EQ(gridNames(), expected);
-    EXPECT_EQ(grid()->currentRow(), c.selectedAfter - 1);
+    EXPECT_EQ((grid()->CurrentRecord() - 1), c.selectedAfter - 1);
     EXPECT_EQ(panel(0), QString::fromUtf8(c.panelAfter));
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), expected[c.selectedAfter - 1]);
     // Rewritten in the grid's order whatever the answer.
@@ -243,7 +236,7 @@ TEST_F(LocalityWindowTest, DeletingTheOnlyRecordLeavesAnEmptyDatabaseThatCanGrow
     open();
     dialogs.answers.push_back(IDialogs::Answer::Yes);
     trigger("mnuZmazat");
-    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(grid()->RecordCount(), 0);
     EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 0/0"));
     EXPECT_FALSE(child<QAction>("mnuZmazat")->isEnabled());
     EXPECT_FALSE(child<QToolButton>("btnZmazat")->isEnabled());
@@ -298,10 +291,10 @@ TEST_P(GridKeyTest, MovesToTheRecordAndTheResultsFollow)
     open();
     showActive();
     grid()->setFocus();
-    grid()->setCurrentCell(c.startRow - 1, 0);
+    grid()->setCurrentIndex(grid()->model()->index(c.startRow - 1, 0));
     const QString sunriseBefore = text("Sunrise");
     QTest::keyClick(grid(), c.key, c.modifiers);
-    EXPECT_EQ(grid()->currentRow(), c.rowAfter - 1);
+    EXPECT_EQ(grid()->CurrentRecord(), c.rowAfter);
     EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: %1/9").arg(c.rowAfter));
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), sortedDefaults[c.rowAfter - 1]);
     EXPECT_NE(text("Sunrise"), sunriseBefore);
@@ -325,7 +318,7 @@ TEST_F(LocalityWindowTest, TabLeavesTheGridForTheDatePicker)
     QTest::keyClick(grid(), Qt::Key_Tab);
     EXPECT_TRUE(child<QWidget>("Kalendar")->hasFocus()) << "focus on "
                                                         << QApplication::focusWidget()->objectName().toStdString();
-    EXPECT_EQ(grid()->currentRow(), 0);
+    EXPECT_EQ(grid()->CurrentRecord(), 1);
 }
 
 TEST_F(LocalityWindowTest, EmptyFileOfRecordsStartsWithNothingSelected)
@@ -334,7 +327,7 @@ TEST_F(LocalityWindowTest, EmptyFileOfRecordsStartsWithNothingSelected)
     open();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(window->DatabaseDamaged());
-    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(grid()->RecordCount(), 0);
     EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 0/0"));
     EXPECT_EQ(text("Sunset"), QString());
 }
@@ -361,9 +354,44 @@ TEST_F(LocalityWindowTest, UnreadableFileLeavesOneEmptyRowWithoutTitles)
     writeFile(QLatin1String(LocalityFileName), "<SuborDat><Riadok>");
     open();
     EXPECT_TRUE(window->DatabaseDamaged());
-    EXPECT_EQ(grid()->rowCount(), 1);
-    EXPECT_EQ(grid()->horizontalHeaderItem(0)->text(), QString());
+    EXPECT_EQ(grid()->RecordCount(), 1);
+    EXPECT_EQ(gridTitle(0), QString());
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("lokality.xml.damaged"))));
+}
+
+TEST_F(LocalityWindowTest, FileTooLargeIsRefusedAndNeverOverwritten)
+{
+    {
+        QFile file(path(QLatin1String(LocalityFileName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<SuborDat>");
+        ASSERT_TRUE(file.resize(MaxLocalityFileSize + 1)); // sparse
+    }
+    const QFileInfo before(path(QLatin1String(LocalityFileName)));
+    open();
+    const QString refused = QStringLiteral("Súbor »lokality.xml« je príliš veľký, program ho nenačíta ani nezmení.\n\r\n\r"
+                                        "Program pracuje bez databázy lokalít; vlastné údaje môžete zadávať.\n\r\n\r"
+                                        "Najväčší súbor, ktorý program načíta, má 64 MB.");
+    ExpectBox(dialogs, Icon::Warning, QStringLiteral(" Príliš veľký súbor"), refused);
+    EXPECT_FALSE(window->DatabaseDamaged());
+    EXPECT_EQ(grid()->RecordCount(), 0);
+    EXPECT_EQ(gridTitle(0), QStringLiteral("Lokalita"));
+    EXPECT_FALSE(child<QAction>("mnuZmazat")->isEnabled());
+
+    // Own data still work; adding them is refused with the same box.
+    trigger("mnuVlastne");
+    typePlace({QStringLiteral("Zvolen"), "1", "0", "48", "34", "0", "N", "19", "8", "0", "E"});
+    EXPECT_FALSE(text("Sunrise").isEmpty());
+    dialogs.messages.clear();
+    trigger("mnuPridat");
+    ExpectBox(dialogs, Icon::Warning, QStringLiteral(" Príliš veľký súbor"), refused);
+    EXPECT_EQ(grid()->RecordCount(), 0);
+
+    const QFileInfo after(path(QLatin1String(LocalityFileName)));
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("lokality*")}, QDir::Files),
+              QStringList{QLatin1String(LocalityFileName)});
 }
 
 TEST_F(LocalityWindowTest, FailedWriteIsReportedAndLeavesTheOldFileWhole)
@@ -385,7 +413,7 @@ TEST_F(LocalityWindowTest, FailedWriteIsReportedAndLeavesTheOldFileWhole)
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].icon, Icon::Error);
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Orvik 4.0"));
-    EXPECT_EQ(grid()->rowCount(), 8); // the grid keeps the change
+    EXPECT_EQ(grid()->RecordCount(), 8); // the grid keeps the change
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
 }

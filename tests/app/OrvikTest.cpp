@@ -224,7 +224,7 @@ TEST_F(ShellTest, FailureInAHandlerShowsTheGeneralErrorBoxAndTheProgramGoesOn)
     dialogs.messages.clear();
     trigger("mnuPridat");
     ExpectBox(dialogs, Icon::Error, QStringLiteral("Orvik 4.0"), QStringLiteral("'1,5' is not a valid integer value."));
-    EXPECT_EQ(window->findChild<QTableWidget *>(QStringLiteral("StringGrid1"))->rowCount(), 9);
+    EXPECT_EQ(grid()->RecordCount(), 9);
 }
 
 class ResultsTest : public OrvikFixture {

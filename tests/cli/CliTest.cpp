@@ -203,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CliBadInputTest, testing::Values(
     BadCase{"easter with a place", {"--easter", "2024", "--place", "SK - Poprad"}, "does not go with"},
     BadCase{"easter out of range", {"--easter", "10000"}, "not a year"},
     BadCase{"a stray argument", {"--place", "SK - Poprad", "now"}, "unexpected argument"},
+    BadCase{"a line break in an unknown option", {"--lat\n48N"}, "Unknown option 'lat\\n48N'"},
+    BadCase{"a line break in a value", {"--place", "SK -\r\nZ\x01"}, "no place \"SK -\\r\\nZ\\u0001\""},
+    BadCase{"a device as the locality file", {"--db", "/dev/zero", "--all-places"}, "\"/dev/zero\" is not a file"},
+    BadCase{"a folder as the locality file", {"--db", "/tmp", "--all-places"}, "\"/tmp\" is not a file"},
     BadCase{"a date twice", {"--place", "SK - Poprad", "--date", "2024-01-01", "--date", "2024-01-02"}, "more than once"}));
 
 TEST_F(CliTest, ADamagedLocalityFileIsReportedAndLeftAlone)

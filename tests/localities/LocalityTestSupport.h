@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localities/Locality.h"
+#include "localities/XmlDocument.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -28,6 +29,14 @@ inline void WriteBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The records of a locality file, through the program's reader.
+inline QVector<TLocality> ReadRecords(const QString &path)
+{
+    QVector<TLocality> records;
+    TXmlDocument::Load(path, records);
+    return records;
 }
 
 inline void PrintTo(const QString &text, std::ostream *out)

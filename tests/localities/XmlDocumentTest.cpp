@@ -31,7 +31,7 @@ protected:
     {
         TXmlDocument document = TXmlDocument::CreateEmpty();
         WriteLocalityFile(document, records, Path("lokality.xml"));
-        return TXmlDocument::Load(Path("lokality.xml")).Records();
+        return ReadRecords(Path("lokality.xml"));
     }
 
     QTemporaryDir m_dir;
@@ -39,11 +39,10 @@ protected:
 
 TEST_F(XmlDocumentTest, CreatedDocumentIsAnEmptyUtf8Root)
 {
-    const TXmlDocument document = TXmlDocument::CreateEmpty();
-    EXPECT_EQ(document.RecordCount(), 0);
-    document.Save(Path("lokality.xml"));
+    TXmlDocument document = TXmlDocument::CreateEmpty();
+    document.Save(Path("lokality.xml"), {});
     EXPECT_EQ(ReadBytes(Path("lokality.xml")), QByteArray("<?xml version=\"1.0\"?>\n<SuborDat/>\n"));
-    EXPECT_EQ(TXmlDocument::Load(Path("lokality.xml")).RecordCount(), 0);
+    EXPECT_TRUE(ReadRecords(Path("lokality.xml")).isEmpty());
 }
 
 TEST_F(XmlDocumentTest, CreatedDocumentWritesLettersAsUtf8)
@@ -94,10 +93,9 @@ class SameAsCompactTest : public XmlDocumentTest, public testing::WithParamInter
 
 TEST_P(SameAsCompactTest, ReadsAndRewritesAsTheCompactFile)
 {
-    TXmlDocument document = TXmlDocument::Load(FixturePath(GetParam()));
-    const QVector<TLocality> records = document.Records();
+    QVector<TLocality> records;
+    TXmlDocument document = TXmlDocument::Load(FixturePath(GetParam()), records);
     EXPECT_EQ(records, QVector<TLocality>{Bratislava()});
-    EXPECT_EQ(document.Record(0), Bratislava());
 
     WriteLocalityFile(document, records, Path("lokality.xml"));
     EXPECT_EQ(ReadBytes(Path("lokality.xml")), CompactBratislava);
@@ -108,18 +106,17 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SameAsCompactTest,
 
 TEST_F(XmlDocumentTest, MissingElementAndBlankContentReadEmpty)
 {
-    EXPECT_EQ(TXmlDocument::Load(FixturePath("missing_zd4.xml")).Record(0)[lfZD4], QString());
-    const TXmlDocument blank = TXmlDocument::Load(FixturePath("blank_name.xml"));
-    EXPECT_TRUE(blank.Record(0)[lfMesto].isEmpty());
-    EXPECT_THROW(blank.Record(1), std::out_of_range);
-    EXPECT_THROW(blank.Record(-1), std::out_of_range);
+    EXPECT_EQ(ReadRecords(FixturePath("missing_zd4.xml")).at(0)[lfZD4], QString());
+    const QVector<TLocality> blank = ReadRecords(FixturePath("blank_name.xml"));
+    ASSERT_EQ(blank.size(), 1);
+    EXPECT_TRUE(blank[0][lfMesto].isEmpty());
 }
 
 TEST_F(XmlDocumentTest, ByteOrderMarkIsAccepted)
 {
-    TXmlDocument document = TXmlDocument::Load(FixturePath("byte_order_mark.xml"));
-    ASSERT_EQ(document.RecordCount(), 1);
-    EXPECT_EQ(document.Record(0), DefaultLocalities().at(5));
+    QVector<TLocality> records;
+    TXmlDocument document = TXmlDocument::Load(FixturePath("byte_order_mark.xml"), records);
+    EXPECT_EQ(records, QVector<TLocality>{DefaultLocalities().at(5)});
 
     WriteLocalityFile(document, {DefaultLocalities().at(5)}, Path("lokality.xml"));
     EXPECT_TRUE(ReadBytes(Path("lokality.xml"))
@@ -146,8 +143,8 @@ TEST_P(DeclarationTest, IsKeptWithTheRootNameAndEncoding)
     source += "<Lokality><Riadok><Mesto>SK - Sala</Mesto></Riadok></Lokality>";
     WriteBytes(Path("lokality.xml"), source);
 
-    TXmlDocument document = TXmlDocument::Load(Path("lokality.xml"));
-    QVector<TLocality> records = document.Records();
+    QVector<TLocality> records;
+    TXmlDocument document = TXmlDocument::Load(Path("lokality.xml"), records);
     TLocality added = Bratislava();
     added[lfMesto] = QStringLiteral("SK - Šaľa, HU - Győr, 中");
     records.append(added);
@@ -156,7 +153,7 @@ TEST_P(DeclarationTest, IsKeptWithTheRootNameAndEncoding)
     const QByteArray written = ReadBytes(Path("lokality.xml"));
     EXPECT_TRUE(written.startsWith(QByteArray(GetParam().written) + "\n<Lokality><Riadok>"))
         << written.constData();
-    EXPECT_EQ(TXmlDocument::Load(Path("lokality.xml")).Records(), records);
+    EXPECT_EQ(ReadRecords(Path("lokality.xml")), records);
 }
 
 const DeclarationCase DeclarationCases[] = {
@@ -173,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Declarations, DeclarationTest, testing::ValuesIn(Declar
 
 TEST_F(XmlDocumentTest, Windows1250FileStaysWindows1250)
 {
-    TXmlDocument document = TXmlDocument::Load(FixturePath("windows_1250.xml"));
-    QVector<TLocality> records = document.Records();
+    QVector<TLocality> records;
+    TXmlDocument document = TXmlDocument::Load(FixturePath("windows_1250.xml"), records);
     QStringList names;
     for (const TLocality &record : records)
         names.append(record[lfMesto]);
@@ -195,7 +192,7 @@ TEST_F(XmlDocumentTest, Windows1250FileStaysWindows1250)
         EXPECT_TRUE(bytes.contains(expected)) << expected;
     EXPECT_FALSE(bytes.contains("\xc5")) << "no UTF-8 lead byte of Ž, Š, ő or ű";
 
-    EXPECT_EQ(TXmlDocument::Load(Path("lokality.xml")).Records(), records);
+    EXPECT_EQ(ReadRecords(Path("lokality.xml")), records);
 }
 
 // Entities that point at a local file are never resolved.
@@ -247,21 +244,82 @@ TEST_F(XmlDocumentTest, InternalEntityGivesItsText)
     WriteBytes(Path("lokality.xml"),
                "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY sk \"SK - \">]>"
                "<r><Riadok><Mesto>&sk;Bratislava</Mesto></Riadok></r>");
-    EXPECT_EQ(TXmlDocument::Load(Path("lokality.xml")).Record(0)[lfMesto], QStringLiteral("SK - Bratislava"));
+    EXPECT_EQ(ReadRecords(Path("lokality.xml")).at(0)[lfMesto], QStringLiteral("SK - Bratislava"));
+}
+
+// An entity of some text repeated, referenced a number of times in the name
+// of each of a number of records after the letter N: within the bounds (4096
+// bytes of entity text in a field, 2^20 in the file, where each reference
+// also counts with its three bytes) it reads, beyond them the file is
+// refused, as it is when the entity holds markup or refers to another one.
+struct EntityBoundCase {
+    const char *body;
+    int repeat;
+    int referencesPerName;
+    int records;
+    const char *text; // what one body reads as; nothing: the file is refused
+};
+
+std::ostream &operator<<(std::ostream &out, const EntityBoundCase &c)
+{
+    return out << '"' << c.body << "\" x " << c.repeat << ", " << c.referencesPerName << " in each of "
+               << c.records << " names";
+}
+
+class EntityBoundTest : public XmlDocumentTest, public testing::WithParamInterface<EntityBoundCase> {};
+
+TEST_P(EntityBoundTest, TextIsBoundedPerFieldAndPerFile)
+{
+    const EntityBoundCase &c = GetParam();
+    QByteArray file = "<?xml version=\"1.0\"?><!DOCTYPE SuborDat [<!ENTITY e \"\"><!ENTITY x \""
+                      + QByteArray(c.body).repeated(c.repeat) + "\">]><SuborDat>";
+    for (int i = 0; i < c.records; ++i)
+        file += "<Riadok><Mesto>N" + QByteArray("&x;").repeated(c.referencesPerName) + "</Mesto></Riadok>";
+    file += "</SuborDat>";
+    WriteBytes(Path("lokality.xml"), file);
+
+    if (!c.text) {
+        EXPECT_THROW(ReadRecords(Path("lokality.xml")), std::runtime_error);
+        return;
+    }
+    const QVector<TLocality> records = ReadRecords(Path("lokality.xml"));
+    ASSERT_EQ(records.size(), c.records);
+    EXPECT_EQ(records.back()[lfMesto], u'N' + QString::fromUtf8(c.text).repeated(c.repeat * c.referencesPerName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, EntityBoundTest,
+    testing::Values(EntityBoundCase{"a", 4096, 1, 1, "a"}, EntityBoundCase{"a", 4097, 1, 1, nullptr},
+                    EntityBoundCase{"a", 2048, 2, 1, "a"}, EntityBoundCase{"a", 1, 4097, 1, nullptr},
+                    EntityBoundCase{"a", 4000, 1, 261, "a"}, EntityBoundCase{"a", 4000, 1, 263, nullptr},
+                    // Empty, it still costs a parse at every reference.
+                    EntityBoundCase{"", 1, 1000, 300, ""}, EntityBoundCase{"", 1, 1000, 400, nullptr},
+                    // References to characters and to the five predefined entities are text.
+                    EntityBoundCase{"&amp;&#233;&#x10D;", 2, 1, 1, "&éč"},
+                    EntityBoundCase{"&e;", 1, 1, 1, nullptr}, EntityBoundCase{"<b>a</b>", 1, 1, 1, nullptr},
+                    EntityBoundCase{"<!--a-->", 1, 1, 1, nullptr}, EntityBoundCase{"&#60;b/>", 1, 1, 1, nullptr}));
+
+TEST_F(XmlDocumentTest, NulCharacterMakesTheFileUnreadable)
+{
+    // After the root it would hide what follows, inside it cut the file.
+    for (const QByteArray &file : {QByteArray("<SuborDat/>\0<<junk", 18), QByteArray("<SuborDat>\0</SuborDat>", 22)}) {
+        WriteBytes(Path("lokality.xml"), file);
+        EXPECT_THROW(ReadRecords(Path("lokality.xml")), std::runtime_error);
+    }
 }
 
 TEST_F(XmlDocumentTest, LoadFailsOnUnreadableOrMalformedFiles)
 {
     for (const char *name : {"empty.xml", "truncated.xml", "not_xml.xml", "billion_laughs.xml"})
-        EXPECT_THROW(TXmlDocument::Load(FixturePath(name)), std::runtime_error) << name;
-    EXPECT_THROW(TXmlDocument::Load(Path("none.xml")), std::runtime_error);
-    EXPECT_THROW(TXmlDocument::Load(m_dir.path()), std::runtime_error);
+        EXPECT_THROW(ReadRecords(FixturePath(name)), std::runtime_error) << name;
+    EXPECT_THROW(ReadRecords(Path("none.xml")), std::runtime_error);
+    EXPECT_THROW(ReadRecords(m_dir.path()), std::runtime_error);
 }
 
 TEST_F(XmlDocumentTest, FailureMessageNamesFileAndReason)
 {
     try {
-        TXmlDocument::Load(FixturePath("truncated.xml"));
+        ReadRecords(FixturePath("truncated.xml"));
         FAIL() << "no exception";
     } catch (const std::runtime_error &error) {
         const QString message = QString::fromUtf8(error.what());
@@ -278,7 +336,7 @@ TEST_P(UnwritableTargetTest, SaveThrowsAndNamesThePath)
     ASSERT_TRUE(QDir(m_dir.path()).mkpath("folder/lokality.xml"));
     const QString path = QString::fromLatin1(GetParam()).replace("<tmp>", m_dir.path());
     try {
-        TXmlDocument::CreateEmpty().Save(path);
+        TXmlDocument::CreateEmpty().Save(path, {});
         FAIL() << "no exception";
     } catch (const std::runtime_error &error) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QDir::toNativeSeparators(path))) << error.what();
@@ -312,16 +370,17 @@ TEST_F(XmlDocumentTest, RecordsOfAFailedWriteNeverReachTheFileTwice)
     EXPECT_THROW(WriteLocalityFile(document, DefaultLocalities(), Path("missing/lokality.xml")),
                  std::runtime_error);
     WriteLocalityFile(document, DefaultLocalities(), Path("lokality.xml"));
-    EXPECT_EQ(TXmlDocument::Load(Path("lokality.xml")).Records(), DefaultLocalities());
+    EXPECT_EQ(ReadRecords(Path("lokality.xml")), DefaultLocalities());
 }
 
 TEST_F(XmlDocumentTest, MovedDocumentKeepsItsContents)
 {
-    TXmlDocument document = TXmlDocument::Load(FixturePath("windows_1250.xml"));
+    QVector<TLocality> records;
+    TXmlDocument document = TXmlDocument::Load(FixturePath("windows_1250.xml"), records);
     TXmlDocument moved = std::move(document);
-    EXPECT_EQ(moved.RecordCount(), 4);
+    EXPECT_EQ(moved.Encoding(), QStringLiteral("windows-1250"));
     document = TXmlDocument::CreateEmpty();
-    EXPECT_EQ(document.RecordCount(), 0);
+    EXPECT_EQ(document.Encoding(), QString());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/SafeFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -198,6 +199,58 @@ TEST_F(IniFileTest, FailedSaveLeavesTheOldFileWhole)
     }
     EXPECT_EQ(readBytes(path()), old);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"orvik.ini"}) << "a half-written file was left";
+}
+
+QString fixture(const char *name)
+{
+    return qEnvironmentVariable("ORVIK_TEST_DATA") + QStringLiteral("/platform/fixtures/") + QLatin1String(name);
+}
+
+// Hand-edited files: the program's keys are written, and every byte of the
+// rest stays where it was; only a last line without an end gets one before
+// a line is added after it.
+struct ForeignLinesCase {
+    const char *fixture;
+    const char *written;
+};
+
+std::ostream &operator<<(std::ostream &out, const ForeignLinesCase &c)
+{
+    return out << c.fixture;
+}
+
+class ForeignLinesTest : public IniFileTest, public ::testing::WithParamInterface<ForeignLinesCase> {};
+
+TEST_P(ForeignLinesTest, StayByteForByte)
+{
+    QFile::copy(fixture(GetParam().fixture), path());
+    TIniFile ini(path());
+    ini.WriteInteger("Poloha", "vlavo", 120);
+    ini.WriteInteger("Poloha", "hore", 80);
+    ini.WriteInteger("Nastavenie", "jazyk", 2);
+    ini.Save();
+    EXPECT_EQ(readBytes(path()), QByteArray(GetParam().written));
+
+    const TIniFile again(path());
+    EXPECT_EQ(again.ReadInteger("Poloha", "vlavo", 0), 120);
+    EXPECT_EQ(again.ReadInteger("Poloha", "hore", 0), 80);
+    EXPECT_EQ(again.ReadInteger("Nastavenie", "jazyk", 0), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ForeignLinesTest,
+    ::testing::Values(ForeignLinesCase{"cr_cr_last_line.ini",
+                                       "a\r\r\n[Poloha]\nvlavo=120\nhore=80\n[Nastavenie]\njazyk=2\n"},
+                      ForeignLinesCase{"byte_order_mark.ini",
+                                       "\xef\xbb\xbf[Poloha]\nvlavo=120\nhore=80\n[Nastavenie]\njazyk=2\n"},
+                      ForeignLinesCase{"mixed_line_ends.ini",
+                                       "; mixed line ends\r\n[Poloha]\nvlavo=120\r\nhore=80\r\n\r\r\n"
+                                       "[Iné]\rx=1\n  \t\nlast\r\n[Nastavenie]\r\njazyk=2\r\n"}));
+
+TEST_F(IniFileTest, ByteOrderMarkHidesNoSection)
+{
+    const TIniFile ini(fixture("byte_order_mark.ini"));
+    EXPECT_EQ(ini.ReadInteger("Poloha", "vlavo", 50), 7);
 }
 
 } // namespace
