@@ -114,9 +114,10 @@ void TfrmTabulka::ConnectHandlers()
         {"mnuTlacit", &TfrmTabulka::mnuTlacitClick},
         {"mnuZavrietTabulku", &TfrmTabulka::mnuZavrietTabulkuClick},
     };
-    for (const auto &[name, method] : commands) {
-        auto *action = findChild<QAction *>(QLatin1String(name));
-        connect(action, &QAction::triggered, this, Guarded(m_dialogs, this, [this, method] { (this->*method)(); }));
+    for (const auto &command : commands) {
+        auto *action = findChild<QAction *>(QLatin1String(command.first));
+        connect(action, &QAction::triggered, this,
+                Guarded(m_dialogs, this, [this, method = command.second] { (this->*method)(); }));
     }
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
 }
