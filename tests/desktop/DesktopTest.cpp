@@ -2,15 +2,14 @@
 // per user, closing in order, where the window stands, what its titles read
 // and that it keeps its size while it is used.
 
+#include "ProgramCopy.h"
 #include "XServer.h"
 
 #include "localities/LocalityFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,31 +17,18 @@
 
 namespace {
 
-// X keysyms of the keys the tests press.
-constexpr xcb_keysym_t keyAlt = 0xffe9, keyF4 = 0xffc1, keyReturn = 0xff0d, keyTab = 0xff09, keyDown = 0xff54;
-
-// Generous: CI runs this on a clean and possibly busy machine.
-constexpr int timeoutMs = 60000;
-
-const QString mainTitle = QStringLiteral(" Orvik 4.0");
-
 class DesktopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(x.running()) << "Xvfb or the window manager did not start";
-        ASSERT_TRUE(programDir.isValid());
-        ASSERT_TRUE(runtimeDir.isValid());
-        // The program keeps orvik.ini beside itself: run a copy in a folder of our own.
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVIK_EXECUTABLE), programPath()));
+        ASSERT_TRUE(program.valid());
         // A locality file in place, so that no message box waits at start-up.
         TXmlDocument document = TXmlDocument::CreateEmpty();
         WriteLocalityFile(document, DefaultLocalities(), filePath(QLatin1String(LocalityFileName)));
-        QFile::setPermissions(runtimeDir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
-    QString programPath() const { return programDir.filePath(QStringLiteral("orvik")); }
-    QString filePath(const QString &name) const { return programDir.filePath(name); }
+    QString filePath(const QString &name) const { return program.filePath(name); }
 
     void writeFile(const QString &name, const QByteArray &contents) const
     {
@@ -51,23 +37,7 @@ protected:
         file.write(contents);
     }
 
-    void start(QProcess &process)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), x.display());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
-        // libxkbcommon-x11 hands strndup a length-bounded name that has no
-        // terminating NUL, which is legal; the sanitizer's strndup reads on
-        // past the bound and reports it.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":intercept_strndup=0"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(programDir.path());
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(programPath(), {});
-        ASSERT_TRUE(process.waitForStarted(timeoutMs));
-    }
+    void start(QProcess &process) { program.start(process, x); }
 
     // Alt+F4 on the keyboard: the window manager takes it and closes the window.
     void closeWithAltF4(QProcess &process)
@@ -93,8 +63,7 @@ protected:
     }
 
     XServer x;
-    QTemporaryDir programDir;
-    QTemporaryDir runtimeDir;
+    ProgramCopy program;
 };
 
 TEST_F(DesktopTest, SecondInstanceEndsAtOnceAndTheFirstClosesInOrder)
@@ -214,8 +183,7 @@ TEST_F(DesktopTest, TheWindowKeepsItsSizeAcrossDatesAndHints)
     ASSERT_NE(window, 0u) << "the main window did not appear";
     ASSERT_TRUE(x.sync(window, timeoutMs));
     const QRect frame = x.frameGeometry(window);
-    // Two round trips: what one event made the program post is done by the second.
-    auto settled = [&] { return x.sync(window, timeoutMs) && x.sync(window, timeoutMs); };
+    auto settled = [&] { return x.settle(window, timeoutMs); };
 
     for (int y = 0; y < frame.height(); y += 8) {
         for (int across = 0; across < frame.width(); across += 8)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -20,8 +21,14 @@ ReplyPtr<Reply> owned(Reply *reply)
     return ReplyPtr<Reply>(reply, &std::free);
 }
 
-// Polls until the condition holds or the time is up.
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+constexpr xcb_keysym_t keyShift = 0xffe1;
+
+// What a pager says of itself when it asks for a window to be activated.
+constexpr uint32_t sourcePager = 2;
+
+} // namespace
+
+bool WaitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -32,8 +39,6 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     }
     return true;
 }
-
-} // namespace
 
 XServer::XServer()
 {
@@ -67,7 +72,7 @@ XServer::XServer()
     m_windowManager.setProcessEnvironment(environment);
     m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    m_managed = m_windowManager.waitForStarted(10000) && waitFor([this] { return windowManagerRuns(); }, 60000);
+    m_managed = m_windowManager.waitForStarted(10000) && WaitFor([this] { return windowManagerRuns(); }, 60000);
     // Our own pings come back through the root window.
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
@@ -108,7 +113,7 @@ xcb_atom_t XServer::atom(const char *name)
 {
     auto reply = owned(xcb_intern_atom_reply(
         m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 QByteArray XServer::property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
@@ -168,7 +173,7 @@ xcb_window_t XServer::findWindow(xcb_window_t under, const std::function<bool(xc
 xcb_window_t XServer::waitForWindow(const std::function<bool(xcb_window_t)> &wanted, int timeoutMs)
 {
     xcb_window_t found = 0;
-    waitFor([&] { return (found = findWindow(m_root, wanted)) != 0; }, timeoutMs);
+    WaitFor([&] { return (found = findWindow(m_root, wanted)) != 0; }, timeoutMs);
     return found;
 }
 
@@ -179,8 +184,42 @@ xcb_window_t XServer::waitForTitle(const QString &wanted, int timeoutMs)
 
 bool XServer::waitUntilGone(xcb_window_t window, int timeoutMs)
 {
-    return waitFor([&] { return findWindow(m_root, [window](xcb_window_t w) { return w == window; }) == 0; },
+    return WaitFor([&] { return findWindow(m_root, [window](xcb_window_t w) { return w == window; }) == 0; },
                    timeoutMs);
+}
+
+xcb_window_t XServer::activeWindow()
+{
+    const QByteArray active = property(m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    return active.size() == sizeof(xcb_window_t) ? *reinterpret_cast<const xcb_window_t *>(active.constData()) : 0;
+}
+
+xcb_window_t XServer::waitForActive(const std::function<bool(xcb_window_t)> &wanted, int timeoutMs)
+{
+    xcb_window_t active = 0;
+    if (!WaitFor([&] { return (active = activeWindow()) != 0 && wanted(active); }, timeoutMs))
+        return 0;
+    return settle(active, timeoutMs) ? active : 0;
+}
+
+xcb_window_t XServer::waitForActiveTitle(const QString &wanted, int timeoutMs)
+{
+    return waitForActive([&](xcb_window_t window) { return title(window) == wanted; }, timeoutMs);
+}
+
+bool XServer::activate(xcb_window_t window, int timeoutMs)
+{
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = sourcePager;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
+    return waitForActive([window](xcb_window_t active) { return active == window; }, timeoutMs) != 0;
 }
 
 QRect XServer::frameGeometry(xcb_window_t window)
@@ -193,6 +232,16 @@ QRect XServer::frameGeometry(xcb_window_t window)
         return {};
     const int border = geometry->border_width;
     return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+}
+
+QRect XServer::geometry(xcb_window_t window)
+{
+    auto geometry = owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    auto place = owned(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
+    if (!geometry || !place)
+        return {};
+    return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
 }
 
 QRect XServer::screen() const
@@ -216,32 +265,94 @@ QByteArray XServer::image(xcb_window_t window)
                       xcb_get_image_data_length(reply.get()));
 }
 
-xcb_keycode_t XServer::keycode(xcb_keysym_t keysym)
+QImage XServer::screenshot(xcb_window_t window, int timeoutMs)
+{
+    // A window still drawing, or a frame still moving, looks different a round trip later.
+    QImage before = grab(window);
+    const bool still = WaitFor(
+        [&] {
+            if (!settle(window, timeoutMs))
+                return false;
+            QImage now = grab(window);
+            const bool same = !now.isNull() && now == before;
+            before = std::move(now);
+            return same;
+        },
+        timeoutMs);
+    return still ? before : QImage();
+}
+
+QImage XServer::grab(xcb_window_t window)
+{
+    const QRect frame = frameGeometry(window).intersected(screen());
+    auto reply = owned(xcb_get_image_reply(
+        m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(frame.x()), int16_t(frame.y()),
+                      uint16_t(frame.width()), uint16_t(frame.height()), ~0u),
+        nullptr));
+    // The display runs at 24 bits a pixel, each pixel in 32 bits.
+    const int bytesPerLine = frame.width() * 4;
+    if (!reply || reply->depth != 24 || xcb_get_image_data_length(reply.get()) != bytesPerLine * frame.height())
+        return {};
+    const QImage shown(xcb_get_image_data(reply.get()), frame.width(), frame.height(), bytesPerLine,
+                       QImage::Format_RGB32);
+    return shown.copy();
+}
+
+// The key that gives the keysym, unshifted where the keyboard has it so.
+XServer::Key XServer::key(xcb_keysym_t keysym)
 {
     const xcb_setup_t *setup = xcb_get_setup(m_connection);
     const int count = setup->max_keycode - setup->min_keycode + 1;
     auto mapping = owned(xcb_get_keyboard_mapping_reply(
         m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, uint8_t(count)), nullptr));
     if (!mapping)
-        return 0;
+        return {};
     const xcb_keysym_t *symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
     const int perCode = mapping->keysyms_per_keycode;
-    for (int code = 0; code < count; ++code) {
-        for (int i = 0; i < perCode; ++i) {
-            if (symbols[code * perCode + i] == keysym)
-                return xcb_keycode_t(setup->min_keycode + code);
+    for (int column = 0; column < perCode; ++column) {
+        for (int code = 0; code < count; ++code) {
+            if (symbols[code * perCode + column] == keysym)
+                return {xcb_keycode_t(setup->min_keycode + code), column == 1};
         }
     }
-    return 0;
+    return {};
+}
+
+void XServer::press(uint8_t type, xcb_keycode_t code)
+{
+    xcb_test_fake_input(m_connection, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
 }
 
 void XServer::keys(std::initializer_list<xcb_keysym_t> keysyms)
 {
     for (const xcb_keysym_t keysym : keysyms)
-        xcb_test_fake_input(m_connection, XCB_KEY_PRESS, keycode(keysym), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        press(XCB_KEY_PRESS, key(keysym).code);
     for (auto keysym = std::rbegin(keysyms); keysym != std::rend(keysyms); ++keysym)
-        xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, keycode(*keysym), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        press(XCB_KEY_RELEASE, key(*keysym).code);
     xcb_flush(m_connection);
+}
+
+bool XServer::type(const QString &text)
+{
+    std::vector<Key> typed;
+    for (const QChar character : text) {
+        // Printable ASCII characters are their own keysyms.
+        typed.push_back(key(character.unicode()));
+        if (!typed.back().code)
+            return false;
+    }
+    const xcb_keycode_t shift = key(keyShift).code;
+    for (const Key &each : typed) {
+        if (each.shifted)
+            press(XCB_KEY_PRESS, shift);
+        press(XCB_KEY_PRESS, each.code);
+        press(XCB_KEY_RELEASE, each.code);
+        if (each.shifted)
+            press(XCB_KEY_RELEASE, shift);
+    }
+    xcb_flush(m_connection);
+    return true;
 }
 
 void XServer::movePointer(int x, int y)
@@ -279,7 +390,7 @@ bool XServer::sync(xcb_window_t window, int timeoutMs)
     xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
     xcb_flush(m_connection);
     // The answer is the same message sent to the root window.
-    return waitFor(
+    return WaitFor(
         [&] {
             while (auto event = owned(xcb_poll_for_event(m_connection))) {
                 if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
@@ -291,4 +402,9 @@ bool XServer::sync(xcb_window_t window, int timeoutMs)
             return false;
         },
         timeoutMs);
+}
+
+bool XServer::settle(xcb_window_t window, int timeoutMs)
+{
+    return sync(window, timeoutMs) && sync(window, timeoutMs);
 }
