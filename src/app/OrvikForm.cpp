@@ -119,7 +119,7 @@ QWidget *TfrmOrvik::BuildResultsGroup()
 
 void TfrmOrvik::BuildMenus()
 {
-    auto item = [this](QMenu *menu, const char *name, const QKeySequence &shortcut = {}) {
+    auto item = [](QMenu *menu, const char *name, const QKeySequence &shortcut = {}) {
         QAction *action = menu->addAction(QString());
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
@@ -206,7 +206,7 @@ void TfrmOrvik::BuildToolBar()
         button->setAutoRaise(true);
         button->setCheckable(true);
         // A press must not latch: the pressed look is set by the program alone.
-        connect(button, &QToolButton::toggled, button, [button, this] {
+        connect(button, &QToolButton::toggled, button, [button] {
             const QSignalBlocker block(button);
             button->setChecked(button->property("pressed").toBool());
         });
