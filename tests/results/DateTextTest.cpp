@@ -43,7 +43,7 @@ TEST_P(ShowsAsEventTimeTest, OnlyAnEventOnADayTheCalendarCanName)
 }
 
 // Day numbers from 30 December 1899: 1 January 0001 is day -693593, 31 December
-// 9999 day 2958465 (the Delphi MinDateTime and MaxDateTime). Before 1899 the
+// 9999 day 2958465, the first and the last day the calendar names. Before 1899 the
 // fraction counts the time away from zero.
 constexpr double oneMs = 1.0 / 86'400'000;
 const ShownCase ShownCases[] = {
