@@ -39,6 +39,14 @@ protected:
 
     void start(QProcess &process) { program.start(process, x); }
 
+    // Starts the program and waits until its main window is shown and drawn; 0 when it is not.
+    xcb_window_t startShown(QProcess &process)
+    {
+        start(process);
+        const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+        return window != 0 && x.sync(window, timeoutMs) ? window : 0;
+    }
+
     // Alt+F4 on the keyboard: the window manager takes it and closes the window.
     void closeWithAltF4(QProcess &process)
     {
@@ -101,10 +109,8 @@ TEST_F(DesktopTest, ThePositionStaysOverThreeStartsClosedWithAltF4)
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(testing::Message() << "start " << run);
         QProcess program;
-        start(program);
-        const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+        const xcb_window_t window = startShown(program);
         ASSERT_NE(window, 0u) << "the main window did not appear";
-        ASSERT_TRUE(x.sync(window, timeoutMs));
         EXPECT_EQ(x.frameGeometry(window).topLeft(), QPoint(50, 50));
         closeWithAltF4(program);
         EXPECT_EQ(savedPosition(), QPoint(50, 50));
@@ -115,10 +121,8 @@ TEST_F(DesktopTest, TheFrameGoesWhereTheSettingsFileSays)
 {
     writeFile(QStringLiteral("orvik.ini"), "[Poloha]\nvlavo=200\nhore=150\n");
     QProcess program;
-    start(program);
-    const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+    const xcb_window_t window = startShown(program);
     ASSERT_NE(window, 0u) << "the main window did not appear";
-    ASSERT_TRUE(x.sync(window, timeoutMs));
     EXPECT_EQ(x.frameGeometry(window).topLeft(), QPoint(200, 150));
     closeWithAltF4(program);
     EXPECT_EQ(savedPosition(), QPoint(200, 150));
@@ -128,10 +132,8 @@ TEST_F(DesktopTest, APositionOffTheScreenBringsTheTitleBarBackOntoIt)
 {
     writeFile(QStringLiteral("orvik.ini"), "[Poloha]\nvlavo=3000\nhore=-500\n");
     QProcess program;
-    start(program);
-    const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+    const xcb_window_t window = startShown(program);
     ASSERT_NE(window, 0u) << "the main window did not appear";
-    ASSERT_TRUE(x.sync(window, timeoutMs));
     const QRect frame = x.frameGeometry(window);
     // Its left end and its middle, where the title stands, are on the screen.
     const QPoint titleBar[] = {frame.topLeft(), frame.topLeft() + QPoint(frame.width() / 2, 10)};
@@ -178,10 +180,8 @@ TEST_F(DesktopTest, TheAbortBoxHasAnEmptyTitle)
 TEST_F(DesktopTest, TheWindowKeepsItsSizeAcrossDatesAndHints)
 {
     QProcess program;
-    start(program);
-    const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+    const xcb_window_t window = startShown(program);
     ASSERT_NE(window, 0u) << "the main window did not appear";
-    ASSERT_TRUE(x.sync(window, timeoutMs));
     const QRect frame = x.frameGeometry(window);
     auto settled = [&] { return x.settle(window, timeoutMs); };
 
