@@ -77,9 +77,9 @@ QWidget *TfrmOrvik::BuildDateAndBasis()
 
     auto *basis = named(new QGroupBox, "grpCasV");
     auto *buttons = new QVBoxLayout(basis);
-    for (const TTimeBasis &row : TimeBases()) {
-        m_basisButtons[row.format] = named(new QRadioButton, row.button);
-        buttons->addWidget(m_basisButtons[row.format]);
+    for (const TTimeBasis &entry : TimeBases()) {
+        m_basisButtons[entry.format] = named(new QRadioButton, entry.button);
+        buttons->addWidget(m_basisButtons[entry.format]);
     }
     m_basisButtons[tfUtc]->setChecked(true);
     row->addWidget(basis);

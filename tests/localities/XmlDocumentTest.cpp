@@ -184,6 +184,7 @@ TEST_F(XmlDocumentTest, Windows1250FileStaysWindows1250)
     WriteLocalityFile(document, records, Path("lokality.xml"));
 
     // Windows-1250 bytes: Ž 8E, ő F5, é E9, á E1, Š 8A, ľ BE, ú FA, ű FB.
+    // "Šaľa" is split so that no hex escape takes the letter after it.
     const QByteArray bytes = ReadBytes(Path("lokality.xml"));
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<Lokality><Riadok>"));
     for (const char *expected : {"SK - \x8eilina", "HU - Gy\xf5r", "SK - Nov\xe9 Z\xe1mky",
