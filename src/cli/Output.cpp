@@ -2,6 +2,7 @@
 
 #include "astro/SunTime.h"
 #include "results/DateText.h"
+#include "results/ResultLines.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,27 +13,17 @@ namespace {
 
 const QString polarDay = QStringLiteral("polar-day");
 const QString polarNight = QStringLiteral("polar-night");
-const QString resultLineEnd = QStringLiteral("\r\n");
 const char *const csvColumns[] = {"place", "date", "basis", "utc_offset", "sunrise", "noon", "sunset"};
-
-// The value in decimal, with leading zeros to the width.
-void AppendDigits(QString &text, int value, int width)
-{
-    char16_t digits[8];
-    for (int i = width - 1; i >= 0; --i, value /= 10)
-        digits[i] = char16_t(u'0' + value % 10);
-    text.append(QStringView(digits, width));
-}
 
 // "2024-02-01": Qt's own ISO formatting goes through the calendar and the
 // locale, a hundred times the work for a year of days.
 void AppendIsoDate(QString &text, int year, int month, int day)
 {
-    AppendDigits(text, year, 4);
+    AppendPadded(text, year, 4);
     text.append(u'-');
-    AppendDigits(text, month, 2);
+    AppendPadded(text, month, 2);
     text.append(u'-');
-    AppendDigits(text, day, 2);
+    AppendPadded(text, day, 2);
 }
 
 QString IsoDate(QDate date)
@@ -47,9 +38,9 @@ QString OffsetText(long double hours)
 {
     const int minutes = int(std::lround(hours * 60));
     QString text(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'));
-    AppendDigits(text, std::abs(minutes) / 60, 2);
+    AppendPadded(text, std::abs(minutes) / 60, 2);
     text.append(u':');
-    AppendDigits(text, std::abs(minutes) % 60, 2);
+    AppendPadded(text, std::abs(minutes) % 60, 2);
     return text;
 }
 
@@ -68,13 +59,7 @@ QString EventText(TSunTime &sunTime, TSunEvent event, const QString &offset)
     QString text;
     text.reserve(25);
     AppendIsoDate(text, clock.date.year, clock.date.month, clock.date.day);
-    text.append(u'T');
-    AppendDigits(text, clock.hour, 2);
-    text.append(u':');
-    AppendDigits(text, clock.minute, 2);
-    text.append(u':');
-    AppendDigits(text, clock.second, 2);
-    return text + offset;
+    return text + u'T' + ClockText(clock, u":") + offset;
 }
 
 QString CsvField(const QString &text)
@@ -123,7 +108,7 @@ void TOutputTable::AddDay(const TLocality &place, QDate day, TSunTime &sunTime, 
     switch (m_format) {
     case TCliRequest::Format::Text:
         // The table window's line, with this system's line end.
-        m_text += line.chopped(line.endsWith(resultLineEnd) ? resultLineEnd.size() : 0) + QLatin1Char('\n');
+        m_text += line.chopped(line.endsWith(ResultLineEnd) ? ResultLineEnd.size() : 0) + QLatin1Char('\n');
         break;
     case TCliRequest::Format::Csv:
         m_text += CsvLine({place[lfMesto], date, m_basisName, offset, EventText(sunTime, seSunrise, offset),

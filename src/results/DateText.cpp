@@ -24,6 +24,26 @@ TClockReading ReadClock(TDateTime value)
     return {Dates::DecodeDate(value), ms / 3'600'000, ms / 60'000 % 60, ms / 1000 % 60, ms % 1000};
 }
 
+void AppendPadded(QString &text, int value, int width)
+{
+    char16_t digits[8];
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        digits[i] = char16_t(u'0' + value % 10);
+    text.append(QStringView(digits, width));
+}
+
+QString ClockText(const TClockReading &clock, QStringView separator)
+{
+    QString text;
+    text.reserve(6 + 2 * separator.size());
+    AppendPadded(text, clock.hour, 2);
+    text.append(separator);
+    AppendPadded(text, clock.minute, 2);
+    text.append(separator);
+    AppendPadded(text, clock.second, 2);
+    return text;
+}
+
 QDateTime ToQDateTime(TDateTime value)
 {
     const TClockReading clock = ReadClock(value);

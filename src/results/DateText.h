@@ -22,6 +22,14 @@ struct TClockReading {
 };
 TClockReading ReadClock(TDateTime value);
 
+// The value in decimal with leading zeros to the width, appended to text.
+// Written digit by digit: Qt's number and date formatting per value would
+// cost far more than a year of result lines' sun times.
+void AppendPadded(QString &text, int value, int width);
+
+// "hh:nn:ss" of the reading, the separator between the parts.
+QString ClockText(const TClockReading &clock, QStringView separator);
+
 // The same reading as a date and time of no zone (kept as UTC so that
 // nothing converts them).
 QDateTime ToQDateTime(TDateTime value);

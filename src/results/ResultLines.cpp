@@ -8,20 +8,11 @@
 
 namespace {
 
-const QString lineEnd = QStringLiteral("\r\n");
 const QString timeSeparatorFallback = QStringLiteral(":");
 
-QString Padded(int value, int digits)
+QString EventClockText(TDateTime value, const QString &noEvent, const QString &separator)
 {
-    return QString::number(value).rightJustified(digits, QLatin1Char('0'));
-}
-
-QString ClockText(TDateTime value, const QString &noEvent, const QString &separator)
-{
-    if (!ShowsAsEventTime(value))
-        return noEvent;
-    const TClockReading clock = ReadClock(value);
-    return Padded(clock.hour, 2) + separator + Padded(clock.minute, 2) + separator + Padded(clock.second, 2);
+    return ShowsAsEventTime(value) ? ClockText(ReadClock(value), separator) : noEvent;
 }
 
 } // namespace
@@ -39,12 +30,16 @@ QString TimeSeparator(const QLocale &locale)
 QString ResultDateText(TDateTime date, const QLocale &locale)
 {
     const Dates::YearMonthDay ymd = Dates::DecodeDate(date);
-    return Padded(ymd.day, 2) + u'.' + locale.monthName(ymd.month, QLocale::ShortFormat) + u'.' + Padded(ymd.year, 4);
+    QString text;
+    AppendPadded(text, ymd.day, 2);
+    text += u'.' + locale.monthName(ymd.month, QLocale::ShortFormat) + u'.';
+    AppendPadded(text, ymd.year, 4);
+    return text;
 }
 
 QString ResultTimeText(TDateTime value, const QString &noEvent, const QLocale &locale)
 {
-    return ClockText(value, noEvent, TimeSeparator(locale));
+    return EventClockText(value, noEvent, TimeSeparator(locale));
 }
 
 QString FormatResultLine(const TResultRequest &request, TDateTime date, TSunTime &sunTime)
@@ -53,9 +48,9 @@ QString FormatResultLine(const TResultRequest &request, TDateTime date, TSunTime
     const QString separator = TimeSeparator(request.locale);
     QStringList times;
     for (const TSunEvent event : {seSunrise, seNoon, seSunset})
-        times << ClockText(sunTime.GetEventTime(event), request.texts.txtNoEvent, separator);
+        times << EventClockText(sunTime.GetEventTime(event), request.texts.txtNoEvent, separator);
     return request.name + QStringLiteral(", ") + ResultDateText(date, request.locale) + tag
-        + times.join(QStringLiteral(",   ")) + lineEnd;
+        + times.join(QStringLiteral(",   ")) + ResultLineEnd;
 }
 
 void WriteDayLine(const TResultRequest &request, TSunTime &sunTime, const TLineSink &append)
@@ -73,6 +68,6 @@ void WriteMonthLines(const TResultRequest &request, TSunTime &sunTime, const TLi
         sunTime.SetDate(date);
         append(FormatResultLine(request, date, sunTime));
     }
-    append(lineEnd);
+    append(ResultLineEnd);
     sunTime.SetDate(request.date);
 }

@@ -21,6 +21,9 @@ struct TResultRequest {
     QLocale locale = QLocale::c();       // month names and the time separator
 };
 
+// What every result line ends in, as the table window keeps it.
+inline const QString ResultLineEnd = QStringLiteral("\r\n");
+
 // Where the lines go, one call per line.
 using TLineSink = std::function<void(const QString &line)>;
 
