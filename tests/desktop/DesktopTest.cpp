@@ -47,9 +47,12 @@ protected:
         return window != 0 && x.sync(window, timeoutMs) ? window : 0;
     }
 
-    // Alt+F4 on the keyboard: the window manager takes it and closes the window.
-    void closeWithAltF4(QProcess &process)
+    // Alt+F4 on the keyboard: the window manager takes it and closes the
+    // window that has the focus, so the window gets the focus first (a box
+    // that just closed may have left it nowhere).
+    void closeWithAltF4(QProcess &process, xcb_window_t window)
     {
+        ASSERT_TRUE(x.activate(window, timeoutMs)) << "the main window did not get the focus";
         x.keys({keyAlt, keyF4});
         ASSERT_TRUE(process.waitForFinished(timeoutMs)) << "Alt+F4 did not end the program";
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -112,7 +115,7 @@ TEST_F(DesktopTest, ThePositionStaysOverThreeStartsClosedWithAltF4)
         const xcb_window_t window = startShown(program);
         ASSERT_NE(window, 0u) << "the main window did not appear";
         EXPECT_EQ(x.frameGeometry(window).topLeft(), QPoint(50, 50));
-        closeWithAltF4(program);
+        closeWithAltF4(program, window);
         EXPECT_EQ(savedPosition(), QPoint(50, 50));
     }
 }
@@ -124,7 +127,7 @@ TEST_F(DesktopTest, TheFrameGoesWhereTheSettingsFileSays)
     const xcb_window_t window = startShown(program);
     ASSERT_NE(window, 0u) << "the main window did not appear";
     EXPECT_EQ(x.frameGeometry(window).topLeft(), QPoint(200, 150));
-    closeWithAltF4(program);
+    closeWithAltF4(program, window);
     EXPECT_EQ(savedPosition(), QPoint(200, 150));
 }
 
@@ -139,7 +142,7 @@ TEST_F(DesktopTest, APositionOffTheScreenBringsTheTitleBarBackOntoIt)
     const QPoint titleBar[] = {frame.topLeft(), frame.topLeft() + QPoint(frame.width() / 2, 10)};
     for (const QPoint &point : titleBar)
         EXPECT_TRUE(x.screen().contains(point)) << "frame at " << frame.x() << ", " << frame.y();
-    closeWithAltF4(program);
+    closeWithAltF4(program, window);
     EXPECT_EQ(savedPosition(), frame.topLeft());
 }
 
@@ -154,7 +157,7 @@ TEST_F(DesktopTest, TitlesReadExactlyAsTheProgramSetsThem)
     ASSERT_TRUE(x.waitUntilGone(box, timeoutMs));
     const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
     ASSERT_NE(window, 0u) << "the main window did not appear with its own title";
-    closeWithAltF4(program);
+    closeWithAltF4(program, window);
 }
 
 TEST_F(DesktopTest, TheAbortBoxHasAnEmptyTitle)
@@ -207,7 +210,7 @@ TEST_F(DesktopTest, TheWindowKeepsItsSizeAcrossDatesAndHints)
         ASSERT_EQ(x.frameGeometry(window).size(), frame.size()) << "after " << month + 1 << " months back";
     }
     EXPECT_NE(x.image(window), before) << "the keys did not reach the date picker";
-    closeWithAltF4(program);
+    closeWithAltF4(program, window);
 }
 
 } // namespace
