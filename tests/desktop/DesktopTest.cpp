@@ -39,12 +39,14 @@ protected:
 
     void start(QProcess &process) { program.start(process, x); }
 
-    // Starts the program and waits until its main window is shown and drawn; 0 when it is not.
+    // Starts the program and waits until its main window is shown, drawn and
+    // has the keyboard focus, so that the keys a test presses reach it; 0 when
+    // it is not.
     xcb_window_t startShown(QProcess &process)
     {
         start(process);
         const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
-        return window != 0 && x.sync(window, timeoutMs) ? window : 0;
+        return window != 0 && x.activate(window, timeoutMs) ? window : 0;
     }
 
     // Alt+F4 on the keyboard: the window manager takes it and closes the
@@ -151,7 +153,7 @@ TEST_F(DesktopTest, TitlesReadExactlyAsTheProgramSetsThem)
     QFile::remove(filePath(QLatin1String(LocalityFileName)));
     QProcess program;
     start(program);
-    const xcb_window_t box = x.waitForTitle(QStringLiteral(" Chýba súbor"), timeoutMs);
+    const xcb_window_t box = x.waitForActiveTitle(QStringLiteral(" Chýba súbor"), timeoutMs);
     ASSERT_NE(box, 0u) << "the missing-file box did not appear with its own title";
     x.keys({keyReturn});
     ASSERT_TRUE(x.waitUntilGone(box, timeoutMs));
@@ -165,12 +167,12 @@ TEST_F(DesktopTest, TheAbortBoxHasAnEmptyTitle)
     writeFile(QLatin1String(LocalityFileName), "<SuborDat><Riadok>");
     QProcess program;
     start(program);
-    const xcb_window_t damaged = x.waitForTitle(QStringLiteral(" Chyba v súbore"), timeoutMs);
+    const xcb_window_t damaged = x.waitForActiveTitle(QStringLiteral(" Chyba v súbore"), timeoutMs);
     ASSERT_NE(damaged, 0u) << "the damaged-file box did not appear";
     x.keys({keyReturn});
     ASSERT_TRUE(x.waitUntilGone(damaged, timeoutMs));
     // The abort box comes some seconds later: the one box that is left.
-    const xcb_window_t aborted = x.waitForWindow([this](xcb_window_t w) { return x.isTransient(w); }, timeoutMs);
+    const xcb_window_t aborted = x.waitForActive([this](xcb_window_t w) { return x.isTransient(w); }, timeoutMs);
     ASSERT_NE(aborted, 0u) << "the abort box did not appear";
     EXPECT_EQ(x.title(aborted), QString());
     EXPECT_EQ(x.legacyTitle(aborted), QByteArray());
