@@ -50,10 +50,8 @@ struct TableAtHand {
 
     SilentDialogs dialogs;
     QWidget owner;
-    bool notSaved = false;
     TSunTime sun{nullptr, Dates::EncodeDate(2008, 2, 4)};
-    TTableWriter writer{TTableHost{&owner, &dialogs, [] { return ulSlovak; }, {}, [this] { return notSaved; },
-                                   [this](bool value) { notSaved = value; }}};
+    TTableWriter writer{TTableHost{&owner, &dialogs, [] { return ulSlovak; }, {}}};
 };
 
 // One month command, until the window has shown the new lines.

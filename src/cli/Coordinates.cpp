@@ -1,5 +1,6 @@
 #include "cli/Coordinates.h"
 
+#include "astro/SunTime.h"
 #include "platform/Integer.h"
 
 #include <QRegularExpression>
@@ -7,12 +8,6 @@
 #include <cmath>
 
 namespace {
-
-struct TAxis {
-    int maxDegrees;
-    QChar positive; // north, east
-    QChar negative; // south, west
-};
 
 constexpr int secondsPerDegree = 3600;
 
@@ -24,32 +19,34 @@ std::optional<TAngleText> FromSeconds(long long seconds, int maxDegrees, QChar h
                       QString::number(seconds % 60), QString(hemisphere)};
 }
 
-std::optional<TAngleText> ParseAngle(const QString &text, const TAxis &axis)
+std::optional<TAngleText> ParseAngle(const QString &text, const TAngleFields &angle)
 {
+    const QChar positive = QLatin1Char(angle.northOrEast);
+    const QChar negative = QLatin1Char(OtherHemisphere(angle, angle.northOrEast));
     static const QRegularExpression sexagesimal(QStringLiteral("^(\\d{1,3})(?::(\\d{1,2})(?::(\\d{1,2}))?)?([A-Za-z])$"));
     static const QRegularExpression decimal(QStringLiteral("^([+-])?(\\d{1,3}(?:\\.\\d+)?)([A-Za-z])?$"));
     if (const auto match = sexagesimal.match(text); match.hasMatch()) {
         const QChar letter = match.captured(4).front().toUpper();
         const int minutes = ParseInteger(match.captured(2)).value_or(0);
         const int seconds = ParseInteger(match.captured(3)).value_or(0);
-        if ((letter != axis.positive && letter != axis.negative) || minutes > 59 || seconds > 59)
+        if ((letter != positive && letter != negative) || minutes > MaxAngleMinutes || seconds > MaxAngleMinutes)
             return std::nullopt;
-        return FromSeconds(*ParseInteger(match.captured(1)) * 3600LL + minutes * 60 + seconds, axis.maxDegrees, letter);
+        return FromSeconds(*ParseInteger(match.captured(1)) * 3600LL + minutes * 60 + seconds, angle.maxDegrees, letter);
     }
     if (const auto match = decimal.match(text); match.hasMatch()) {
         const bool signed_ = match.capturedLength(1) > 0;
         const bool lettered = match.capturedLength(3) > 0;
         if (signed_ && lettered)
             return std::nullopt;
-        QChar letter = match.captured(1) == QLatin1String("-") ? axis.negative : axis.positive;
+        QChar letter = match.captured(1) == QLatin1String("-") ? negative : positive;
         if (lettered) {
             letter = match.captured(3).front().toUpper();
-            if (letter != axis.positive && letter != axis.negative)
+            if (letter != positive && letter != negative)
                 return std::nullopt;
         }
         // The record holds whole seconds; the nearest one.
         const long long seconds = std::llround(match.captured(2).toDouble() * secondsPerDegree);
-        return FromSeconds(seconds, axis.maxDegrees, letter);
+        return FromSeconds(seconds, angle.maxDegrees, letter);
     }
     return std::nullopt;
 }
@@ -58,12 +55,12 @@ std::optional<TAngleText> ParseAngle(const QString &text, const TAxis &axis)
 
 std::optional<TAngleText> ParseLatitude(const QString &text)
 {
-    return ParseAngle(text, {90, u'N', u'S'});
+    return ParseAngle(text, LatitudeFields);
 }
 
 std::optional<TAngleText> ParseLongitude(const QString &text)
 {
-    return ParseAngle(text, {180, u'E', u'W'});
+    return ParseAngle(text, LongitudeFields);
 }
 
 std::optional<TOffsetText> ParseClockOffset(const QString &text)
@@ -88,7 +85,8 @@ std::optional<TOffsetText> ParseClockOffset(const QString &text)
     const FieldRange minuteRange = *NumericRange(lfMin);
     // The sun-time component takes zones of at most twelve hours either way.
     const int totalMinutes = hours * 60 + minutes;
-    if (hours < hourRange.min || hours > hourRange.max || minutes > minuteRange.max || std::abs(totalMinutes) > 12 * 60)
+    if (hours < hourRange.min || hours > hourRange.max || minutes > minuteRange.max
+        || std::abs(totalMinutes) > MaxZoneHours * 60)
         return std::nullopt;
     return TOffsetText{QString::number(hours), QString::number(minutes)};
 }

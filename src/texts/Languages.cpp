@@ -10,6 +10,14 @@ const TLanguageInfo languages[UiLanguageCount] = {
 
 } // namespace
 
+QString TTriText::in(TUiLanguage language, const QStringList &arguments) const
+{
+    QString filled = in(language);
+    for (const QString &argument : arguments)
+        filled = filled.arg(argument);
+    return filled;
+}
+
 std::span<const TLanguageInfo> UiLanguages()
 {
     return languages;

@@ -123,19 +123,6 @@ const TNamedText hintRows[] = {
     {"mnuOPrograme", {" Základné informácie o programe", " Short information about application", " Megjeleníteni az alapinformációkat a programról"}},
 };
 
-const TButtonRole buttonRoles[] = {
-    {"btnVlastne", "mnuVlastne"},
-    {"btnDatabaza", "mnuDatabaza"},
-    {"btnPridat", "mnuPridat"},
-    {"btnZmazat", "mnuZmazat"},
-    {"btnSvet", "mnuSvet"},
-    {"btnSlovensko", "mnuSlovensko"},
-    {"btnVelkaNoc", "mnuVelkaNoc"},
-    {"btnFazeMesiaca", "mnuFazaMesiaca"},
-    {"btnTabulka", "mnuTabulka"},
-    {"btnTabulkaMes", "mnuTabulkaMes"},
-};
-
 const TTriText weekdays[] = {
     {"nedeľa", "Sunday", "vasárnap"},
     {"pondelok", "Monday", "hétfő"},
@@ -162,7 +149,6 @@ TTextSlots TTextSlots::For(TUiLanguage language)
 
 std::span<const TNamedText> CaptionTexts() { return captionRows; }
 std::span<const TNamedText> HintTexts() { return hintRows; }
-std::span<const TButtonRole> ToolButtonRoles() { return buttonRoles; }
 
 QString GridColumnTitle(int column, TUiLanguage language)
 {

@@ -44,13 +44,6 @@ std::span<const TNamedText> CaptionTexts();
 // Controls first, then menu items, in the order they are applied.
 std::span<const TNamedText> HintTexts();
 
-// A tool button carries the hint of the menu item of the same role.
-struct TButtonRole {
-    const char *button;
-    const char *menuItem;
-};
-std::span<const TButtonRole> ToolButtonRoles();
-
 QString GridColumnTitle(int column, TUiLanguage language);
 
 // 1 = Sunday ... 7 = Saturday; any other number gives an empty text.

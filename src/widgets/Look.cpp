@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
-#include <QSignalBlocker>
-#include <QToolButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -53,14 +51,6 @@ QFont boldFont(const QWidget *widget)
     QFont font = widget->font();
     font.setBold(true);
     return font;
-}
-
-void setPressed(QToolButton *button, bool enabled, bool pressed)
-{
-    button->setEnabled(enabled);
-    button->setProperty("pressed", pressed);
-    const QSignalBlocker block(button);
-    button->setChecked(pressed);
 }
 
 void placeInScreenCentre(QWidget *window)

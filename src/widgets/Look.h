@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QStringList>
 
-class QToolButton;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -24,10 +23,6 @@ void setBlueText(QWidget *widget);
 
 // The widget's font in bold.
 QFont boldFont(const QWidget *widget);
-
-// A tool button whose pressed look is set by the program alone (the tool bar
-// keeps a click from latching it): enabled or not, shown pressed or not.
-void setPressed(QToolButton *button, bool enabled, bool pressed);
 
 // Moves a window, at its present size, to the middle of its screen.
 void placeInScreenCentre(QWidget *window);

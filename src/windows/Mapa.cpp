@@ -2,7 +2,6 @@
 
 #include "platform/Dialogs.h"
 #include "widgets/Look.h"
-#include "widgets/NamedControls.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -10,7 +9,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
-#include <QToolButton>
 
 #include <memory>
 
@@ -23,10 +21,8 @@ TfrmMap *create(const QString &dataDir, QWidget *owner)
 }
 
 const TMapInfo maps[] = {
-    {"frmSvet", "grafika/svet.gif", {897, 467}, &TTextSlots::txtTitleWorldMap, "mnuSvet", "btnSvet",
-     &create<TfrmSvet>},
-    {"frmSlovakia", "grafika/slovensko.gif", {670, 460}, &TTextSlots::txtTitleSlovakiaMap, "mnuSlovensko",
-     "btnSlovensko", &create<TfrmSlovakia>},
+    {"frmSvet", "grafika/svet.gif", {897, 467}, &TTextSlots::txtTitleWorldMap, &create<TfrmSvet>},
+    {"frmSlovakia", "grafika/slovensko.gif", {670, 460}, &TTextSlots::txtTitleSlovakiaMap, &create<TfrmSlovakia>},
 };
 
 } // namespace
@@ -58,27 +54,25 @@ void TfrmMap::closeEvent(QCloseEvent *event)
     emit closed();
 }
 
-TMapOpener::TMapOpener(TMap map, IDialogs &dialogs, QString dataDir, const TNamedControls &controls,
-                       QWidget *owner)
+TMapOpener::TMapOpener(TMap map, IDialogs &dialogs, QString dataDir, QAction *command, QWidget *owner)
     : m_map(MapInfo(map))
     , m_dialogs(dialogs)
     , m_dataDir(std::move(dataDir))
     , m_owner(owner)
-    , m_item(controls.get<QAction>(m_map.menuItem))
-    , m_button(controls.get<QToolButton>(m_map.button))
+    , m_command(command)
 {
+    m_command->setCheckable(true);
 }
 
 void TMapOpener::Open(const TTextSlots &texts, TUiLanguage language)
 {
     // One window of each map at a time, and none once its picture failed.
-    if (!m_item->isEnabled())
+    if (!m_command->isEnabled())
         return;
     std::unique_ptr<TfrmMap> window(m_map.create(m_dataDir, m_owner));
     if (!window->Loaded()) {
-        const TBoxText &box = Boxes::MapFileMissing;
-        m_dialogs.message(m_owner, IDialogs::Icon::Error, box.title.in(language),
-                          box.text.in(language).arg(QFileInfo(QLatin1String(m_map.picture)).fileName()));
+        ShowBox(m_dialogs, m_owner, IDialogs::Icon::Error, Boxes::MapFileMissing, language,
+                {.arguments = {QFileInfo(QLatin1String(m_map.picture)).fileName()}});
         ShowState(false, false);
         return;
     }
@@ -101,6 +95,6 @@ void TMapOpener::Close()
 
 void TMapOpener::ShowState(bool available, bool open)
 {
-    m_item->setEnabled(available && !open);
-    setPressed(m_button, available && !open, open);
+    m_command->setEnabled(available && !open);
+    m_command->setChecked(open);
 }

@@ -9,8 +9,6 @@
 class IDialogs;
 class QAction;
 class QLabel;
-class QToolButton;
-class TNamedControls;
 class TfrmMap;
 
 enum class TMap { World, Slovakia };
@@ -21,8 +19,6 @@ struct TMapInfo {
     const char *picture;  // relative to the data folder
     QSize pictureSize;    // the picture box, the whole inside of the window
     QString TTextSlots::*title;
-    const char *menuItem; // the main window's menu item and tool button that open it
-    const char *button;
     TfrmMap *(*create)(const QString &dataDir, QWidget *owner);
 };
 
@@ -64,14 +60,14 @@ public:
     TfrmSlovakia(const QString &dataDir, QWidget *owner) : TfrmMap(TMap::Slovakia, dataDir, owner) {}
 };
 
-// Opens one map at a time and keeps the main window's menu item and tool
-// button in step: disabled and pressed while the map is open, disabled for
-// good once its picture failed to load.
+// Opens one map at a time and keeps the command that opens it in step:
+// disabled and checked while the map is open, disabled for good once its
+// picture failed to load.
 class TMapOpener : public QObject {
     Q_OBJECT
 
 public:
-    TMapOpener(TMap map, IDialogs &dialogs, QString dataDir, const TNamedControls &controls, QWidget *owner);
+    TMapOpener(TMap map, IDialogs &dialogs, QString dataDir, QAction *command, QWidget *owner);
 
     // The title from the texts in force; a failure is told in the language.
     void Open(const TTextSlots &texts, TUiLanguage language);
@@ -84,7 +80,6 @@ private:
     IDialogs &m_dialogs;
     QString m_dataDir;
     QWidget *m_owner;
-    QAction *m_item;
-    QToolButton *m_button;
+    QAction *m_command;
     QPointer<TfrmMap> m_window;
 };
