@@ -247,7 +247,8 @@ void TfrmOrvik::BuildToolBar()
         bar->addAction(action);
         QWidget *button = bar->widgetForAction(action);
         button->setObjectName(QLatin1String(row.name));
-        // Reached by Tab like every other control, which the tool bar's own buttons are not.
+        // Reached by Tab like every other control, which a tool bar's own
+        // buttons are not; the style frames the one with the keyboard focus.
         button->setFocusPolicy(Qt::TabFocus);
     }
 }

@@ -116,6 +116,28 @@ TEST_F(OrvikFixture, EachToolButtonGivesItsMenuItemsCommandAndShowsItsHintInEver
     }
 }
 
+TEST_F(OrvikFixture, TabReachesTheToolButtonsAndTheOneWithTheFocusShowsIt)
+{
+    open();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QToolButton *first = child<QToolButton>("btnVlastne");
+    const QImage unfocused = first->grab().toImage();
+
+    // From the date picker on, as the user goes round the window.
+    child<QWidget>("Kalendar")->setFocus();
+    for (int press = 0; press < 20 && !qobject_cast<QToolButton *>(QApplication::focusWidget()); ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), first)
+        << "focus on " << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_NE(first->grab().toImage(), unfocused);
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), first);
+    EXPECT_EQ(first->grab().toImage(), unfocused);
+}
+
 TEST_F(OrvikFixture, TextsKeepTheirBlanksAndMarks)
 {
     const TTextSlots sk = TTextSlots::For(ulSlovak);
