@@ -10,7 +10,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   libxml2-dev tzdata fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind
   xvfb xauth openbox libxcb1-dev libxcb-xtest0-dev
   dpkg-dev file lintian desktop-file-utils appstream poppler-utils
   clang libclang-rt-14-dev

@@ -3,7 +3,9 @@
 #include "widgets/Look.h"
 #include "widgets/SpinEdit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,17 +13,19 @@
 namespace {
 
 // The numeric inputs, in record order; their ranges are the fields' ranges.
+// The angles' fields are bold.
 struct TSpinRow {
     const char *name;
     TLocalityField field;
     int step;
     const char *initial;
+    bool bold;
 };
 
 const TSpinRow spinRows[] = {
-    {"seHod", lfHod, 1, "0"},       {"seMin", lfMin, 15, "0"},
-    {"seSirkaST", lfZS1, 1, "50"},  {"seSirkaMin", lfZS2, 1, "50"}, {"seSirkaSek", lfZS3, 1, "50"},
-    {"seDlzkaST", lfZD1, 1, "15"},  {"seDlzkaMin", lfZD2, 1, "15"}, {"seDlzkaSek", lfZD3, 1, "15"},
+    {"seHod", lfHod, 1, "0", false},      {"seMin", lfMin, 15, "0", false},
+    {"seSirkaST", lfZS1, 1, "50", true},  {"seSirkaMin", lfZS2, 1, "50", true}, {"seSirkaSek", lfZS3, 1, "50", true},
+    {"seDlzkaST", lfZD1, 1, "15", true},  {"seDlzkaMin", lfZD2, 1, "15", true}, {"seDlzkaSek", lfZD3, 1, "15", true},
 };
 
 // The controls of each angle, latitude above longitude.
@@ -49,6 +53,28 @@ QLabel *angleMarks(const char *name)
     return label;
 }
 
+// A hemisphere list in bold. QComboBox builds its list of choices on every
+// change of its font, so that the list takes the font too; before the list
+// is polished that waits until the choices are first shown, and the
+// start-up builds no list the user may never open.
+class THemisphereList : public QComboBox {
+public:
+    void showPopup() override
+    {
+        view()->window()->setFont(font());
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished))
+            QWidget::changeEvent(event);
+        else
+            QComboBox::changeEvent(event);
+    }
+};
+
 int itemOf(const TAngleFields &angle, char letter)
 {
     return letter == angle.letters[0] ? 0 : 1;
@@ -70,6 +96,8 @@ TLocationGroup::TLocationGroup(QWidget *parent)
     for (const TSpinRow &row : spinRows) {
         const FieldRange range = *NumericRange(row.field);
         auto *edit = named(new TSpinEdit(range.min, range.max, row.step), row.name);
+        if (row.bold)
+            edit->setFont(boldFont(edit));
         edit->setText(QLatin1String(row.initial));
         connect(edit, &TSpinEdit::changed, this, typed);
         m_spins[row.field] = edit;
@@ -91,12 +119,9 @@ TLocationGroup::TLocationGroup(QWidget *parent)
         grid->addWidget(angleMarks(angle.marks), top + 1, 0, 1, 3);
         grid->addWidget(named(new QLabel, angle.direction), top + 1, 3, 1, 2);
         const TLocalityField parts[] = {angle.fields.degrees, angle.fields.minutes, angle.fields.seconds};
-        for (int part = 0; part < 3; ++part) {
-            TSpinEdit *edit = m_spins[parts[part]];
-            edit->setFont(boldFont(edit));
-            grid->addWidget(edit, top + 2, part);
-        }
-        auto *list = named(new QComboBox, angle.list);
+        for (int part = 0; part < 3; ++part)
+            grid->addWidget(m_spins[parts[part]], top + 2, part);
+        auto *list = named(new THemisphereList, angle.list);
         for (const char letter : angle.fields.letters)
             list->addItem(QString(QLatin1Char(letter)));
         list->setCurrentIndex(-1);

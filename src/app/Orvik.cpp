@@ -341,12 +341,23 @@ void TfrmOrvik::ApplyTexts()
 void TfrmOrvik::FixTextWidths()
 {
     const TUiLanguage language = m_state.Language();
-    // Each month with each weekday name and a two-digit day (a week from the
-    // 20th), which a long date may name; the three labels share one font.
+    // A long date is as wide as its weekday's and its month's names make it,
+    // with a two-digit day: the widest weekday of a week from the 20th, then
+    // that weekday in every month. The three labels share one font.
+    const auto eventText = [this](int month, int day) {
+        return EventTimeText(Dates::EncodeDate(2024, month, day) + 0.5, m_env.locale);
+    };
+    QStringList week;
+    for (int day = 20; day < 27; ++day)
+        week << eventText(1, day);
+    const int widestDay = 20 + int(week.indexOf(WidestText(Sunrise, week)));
+    const int weekday = Dates::DayOfWeek(Dates::EncodeDate(2024, 1, widestDay));
     QStringList events = {m_texts.txtNoEvent};
     for (int month = 1; month <= 12; ++month) {
-        for (int day = 20; day < 27; ++day)
-            events << EventTimeText(Dates::EncodeDate(2024, month, day) + 0.5, m_env.locale);
+        int day = 20;
+        while (Dates::DayOfWeek(Dates::EncodeDate(2024, month, day)) != weekday)
+            ++day;
+        events << eventText(month, day);
     }
     const int eventWidth = WidthForTexts(Sunrise, events);
     for (QLabel *label : {Sunrise, Noon, Sunset})

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "widgets/QtDialogs.h"
+#include "widgets/ToolIcons.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemZone.h"
 
@@ -18,10 +19,10 @@ const QString lockName = QStringLiteral("PxzdjRmnwl68");
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (const char *size : {"16x16", "32x32", "48x48", "256x256"})
-        icon.addFile(QStringLiteral(":/icons/%1/apps/orvik.png").arg(QLatin1String(size)));
-    return icon;
+    QList<TIconFile> files;
+    for (const int size : {16, 32, 48, 256})
+        files.append({QSize(size, size), QStringLiteral(":/icons/%1x%1/apps/orvik.png").arg(size)});
+    return IconFromFiles(files);
 }
 
 } // namespace

@@ -26,6 +26,8 @@ QFont boldFont(const QWidget *widget);
 
 // Moves a window, at its present size, to the middle of its screen.
 void placeInScreenCentre(QWidget *window);
+// The widest of these texts in the widget's font.
+QString WidestText(const QWidget *widget, const QStringList &texts);
 // The width a label, or a group box by its title, asks for with the widest of
 // these texts; what it shows stays. A control that is given this width keeps
 // it whichever of the texts it shows later.

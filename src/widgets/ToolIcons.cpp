@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -358,7 +359,56 @@ private:
     Drawing m_drawing;
 };
 
+class TFileIconEngine : public QIconEngine {
+public:
+    explicit TFileIconEngine(QList<TIconFile> files)
+        : m_files(std::move(files))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    // The smallest picture at least as large as asked for, else the largest,
+    // at the size asked for.
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        if (m_files.isEmpty())
+            return {};
+        const auto fits = std::find_if(m_files.begin(), m_files.end(), [&size](const TIconFile &file) {
+            return file.size.width() >= size.width() && file.size.height() >= size.height();
+        });
+        QPixmap picture;
+        picture.load(fits == m_files.end() ? m_files.back().path : fits->path);
+        return picture.size() == size ? picture
+                                      : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const TIconFile &file : m_files)
+            sizes << file.size;
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new TFileIconEngine(m_files); }
+
+private:
+    QList<TIconFile> m_files;
+};
+
 } // namespace
+
+QIcon IconFromFiles(QList<TIconFile> files)
+{
+    return QIcon(new TFileIconEngine(std::move(files)));
+}
 
 QIcon ToolIcon(int index)
 {

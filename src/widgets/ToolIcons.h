@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
+#include <QSize>
+#include <QString>
 
 // The ten tool-bar pictures, drawn as vector shapes so that they are sharp
 // at any size: 0 sheet with a pen, 1 table with a header row, 2 green plus,
@@ -10,3 +13,12 @@
 QIcon ToolIcon(int index);
 
 constexpr int ToolIconCount = 10;
+
+// An icon of pictures in files, one per size from the smallest up, each read
+// only when a picture of it is asked for: a window icon that nothing draws
+// costs nothing at start-up.
+struct TIconFile {
+    QSize size;
+    QString path;
+};
+QIcon IconFromFiles(QList<TIconFile> files);
