@@ -3,7 +3,6 @@
 #include "widgets/Look.h"
 #include "widgets/SpinEdit.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -54,17 +53,10 @@ QLabel *angleMarks(const char *name)
 }
 
 // A hemisphere list in bold. QComboBox builds its list of choices on every
-// change of its font, so that the list takes the font too; before the list
-// is polished that waits until the choices are first shown, and the
-// start-up builds no list the user may never open.
+// change of its font, to hand the font on; before the list is polished
+// nothing needs it, as the choices take the font of the list when they are
+// first shown, and the start-up builds no list the user may never open.
 class THemisphereList : public QComboBox {
-public:
-    void showPopup() override
-    {
-        view()->window()->setFont(font());
-        QComboBox::showPopup();
-    }
-
 protected:
     void changeEvent(QEvent *event) override
     {

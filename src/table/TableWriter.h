@@ -14,7 +14,7 @@ struct TResultRequest;
 struct TTableHost {
     QWidget *owner = nullptr; // owns the windows, which open below it
     IDialogs *dialogs = nullptr;
-    std::function<TUiLanguage()> language; // checked in the main window at the moment
+    std::function<TUiLanguage()> language; // the main window's at the moment
     TPrintHeaderTexts header;
 };
 

@@ -6,6 +6,7 @@
 #include "support/Records.h"
 #include "widgets/SpinEdit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -151,6 +152,29 @@ TEST_F(LocationGroupTest, ReportsEveryNumberAndHemisphereChangeOfTheUserButNotAS
     group.ShowNoLocality();
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(names, 1);
+}
+
+// The lists build their choices only when opened; they are bold all the same
+// and ask for the room a bold list of the same letters asks for.
+TEST_F(LocationGroupTest, TheHemisphereListsAndTheirChoicesAreBold)
+{
+    group.show();
+    for (const char *name : {"PolohaS", "PolohaD"}) {
+        QComboBox *hemisphere = list(name);
+        EXPECT_TRUE(hemisphere->font().bold()) << name;
+        QComboBox plain;
+        plain.addItems({hemisphere->itemText(0), hemisphere->itemText(1)});
+        QFont bold = plain.font();
+        bold.setBold(true);
+        plain.setFont(bold);
+        plain.ensurePolished();
+        EXPECT_EQ(hemisphere->sizeHint(), plain.sizeHint()) << name;
+
+        hemisphere->showPopup();
+        EXPECT_TRUE(hemisphere->view()->isVisible()) << name;
+        EXPECT_TRUE(hemisphere->view()->font().bold()) << name;
+        hemisphere->hidePopup();
+    }
 }
 
 } // namespace
