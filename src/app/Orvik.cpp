@@ -537,16 +537,20 @@ void TfrmOrvik::LoadLocalityDatabase()
     // A file that could not be read leaves the grid as it was: no titles.
     if (m_database->Readable() || !m_database->Damaged())
         FillGridHeader();
-    if (const TLoadReport *report = ReportOf(outcome)) {
-        const TUiLanguage language = m_state.Language();
-        ShowBox(report->box, IDialogs::Icon::Warning,
-                {.addition = report->addition ? report->addition(*m_database, language) : QString()});
-    }
+    ShowLoadReport(outcome);
     // Only once its box is closed: the abort timer may tick while it is open.
     m_databaseDamaged = m_database->Damaged();
     // The defaults become the file; one that cannot be created is reported, and the program runs on them.
     if (outcome == LoadOutcome::Missing)
         Guard([this] { WriteLocalities(); });
+}
+
+void TfrmOrvik::ShowLoadReport(LoadOutcome outcome)
+{
+    if (const TLoadReport *report = ReportOf(outcome)) {
+        const QString addition = report->addition ? report->addition(*m_database, m_state.Language()) : QString();
+        ShowBox(report->box, IDialogs::Icon::Warning, {.addition = addition});
+    }
 }
 
 void TfrmOrvik::SortLocalities()
@@ -611,9 +615,8 @@ void TfrmOrvik::mnuPridatClick()
     const TAddResult added = m_database->Add(m_state.Place());
     switch (added.kind) {
     case TAddResult::FileRefused:
-        // A file too large to read is never overwritten.
-        ShowBox(Boxes::LocalityFileTooLarge, IDialogs::Icon::Warning,
-                {.addition = LimitLine(*m_database, m_state.Language())});
+        // A file the program would not read is never written either: the reason once more.
+        ShowLoadReport(m_database->Outcome());
         return;
     case TAddResult::FieldRefused:
         ShowBox(Boxes::InputError, IDialogs::Icon::Error);

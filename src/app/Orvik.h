@@ -2,6 +2,7 @@
 
 #include "app/OrvikState.h"
 #include "app/Settings.h"
+#include "localities/LocalityFile.h"
 #include "astro/SunTime.h"
 #include "platform/Dialogs.h"
 #include "platform/QtTranslation.h"
@@ -152,6 +153,8 @@ private:
     void ShowPlace();
 
     void LoadLocalityDatabase();
+    // The box that tells how the locality file was read, unless it was read whole.
+    void ShowLoadReport(LoadOutcome outcome);
     void ShowRecordNumber();
     bool DatabaseMode() const;
     // The controls and commands of the state's entry mode.

@@ -15,8 +15,10 @@ struct TSettingKey {
 };
 
 const TSettingKey keys[] = {
-    {"Poloha", "vlavo", [](const TOrvikSettings &s) { return s.left; }, [](TOrvikSettings &s, int value) { s.left = value; }},
-    {"Poloha", "hore", [](const TOrvikSettings &s) { return s.top; }, [](TOrvikSettings &s, int value) { s.top = value; }},
+    {"Poloha", "vlavo", [](const TOrvikSettings &s) { return s.left; },
+     [](TOrvikSettings &s, int value) { s.left = value; }},
+    {"Poloha", "hore", [](const TOrvikSettings &s) { return s.top; },
+     [](TOrvikSettings &s, int value) { s.top = value; }},
     {"Nastavenie", "jazyk", [](const TOrvikSettings &s) { return int(s.language); },
      [](TOrvikSettings &s, int value) {
          if (IsUiLanguage(value))

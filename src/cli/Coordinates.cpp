@@ -31,7 +31,8 @@ std::optional<TAngleText> ParseAngle(const QString &text, const TAngleFields &an
         const int seconds = ParseInteger(match.captured(3)).value_or(0);
         if ((letter != positive && letter != negative) || minutes > MaxAngleMinutes || seconds > MaxAngleMinutes)
             return std::nullopt;
-        return FromSeconds(*ParseInteger(match.captured(1)) * 3600LL + minutes * 60 + seconds, angle.maxDegrees, letter);
+        const long long total = *ParseInteger(match.captured(1)) * 3600LL + minutes * 60 + seconds;
+        return FromSeconds(total, angle.maxDegrees, letter);
     }
     if (const auto match = decimal.match(text); match.hasMatch()) {
         const bool signed_ = match.capturedLength(1) > 0;

@@ -128,9 +128,8 @@ qsizetype SortedPlace(const QVector<TLocality> &sorted, const TLocality &localit
     const QCollatorSortKey key = order.Key(locality);
     // After every record that does not sort after it, as the stable sort
     // puts a record added at the end.
-    return std::upper_bound(sorted.begin(), sorted.end(), locality,
-                            [&](const TLocality &, const TLocality &other) { return key.compare(order.Key(other)) < 0; })
-           - sorted.begin();
+    const auto after = [&](const TLocality &, const TLocality &other) { return key.compare(order.Key(other)) < 0; };
+    return std::upper_bound(sorted.begin(), sorted.end(), locality, after) - sorted.begin();
 }
 
 char OtherHemisphere(const TAngleFields &angle, char letter)
@@ -171,7 +170,8 @@ bool FieldIsValid(TLocalityField field, const QString &text)
         return value && *value >= range->min && *value <= range->max;
     }
     if (const TAngleFields *angle = AngleOf(field))
-        return text.size() == 1 && (text.front() == QLatin1Char(angle->letters[0]) || text.front() == QLatin1Char(angle->letters[1]));
+        return text.size() == 1
+               && (text.front() == QLatin1Char(angle->letters[0]) || text.front() == QLatin1Char(angle->letters[1]));
     return !isBlankName(text);
 }
 

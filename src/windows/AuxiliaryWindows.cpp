@@ -13,8 +13,10 @@ TAuxiliaryWindows::TAuxiliaryWindows(TAuxiliaryEnvironment environment, const st
     : m_env(std::move(environment))
     , m_owner(owner)
 {
-    for (const TMap map : {TMap::World, TMap::Slovakia})
-        m_maps[int(map)] = std::make_unique<TMapOpener>(map, *m_env.dialogs, m_env.dataDir, mapCommands[int(map)], owner);
+    for (const TMap map : {TMap::World, TMap::Slovakia}) {
+        m_maps[int(map)] =
+            std::make_unique<TMapOpener>(map, *m_env.dialogs, m_env.dataDir, mapCommands[int(map)], owner);
+    }
 }
 
 TAuxiliaryWindows::~TAuxiliaryWindows() = default;
