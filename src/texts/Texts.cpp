@@ -270,6 +270,13 @@ const TNamedText aboutCaptionRows[] = {
     {"ProductName", {"ORVIK v4.0", "ORVIK v4.0", "ORVIK v4.0"}},
     {"Label2", {"e-mail :", "e-mail :", "e-mail :"}},
     {"Label5", {"WWW :", "WWW :", "WWW :"}},
+    {"Label7",
+     {"Miesta sveta: GeoNames (geonames.org), CC BY 4.0. Časové pásma: timezone-boundary-builder "
+      "(© prispievatelia OpenStreetMap) cez tz-lookup, CC0.",
+      "World places: GeoNames (geonames.org), CC BY 4.0. Time zones: timezone-boundary-builder "
+      "(© OpenStreetMap contributors) through tz-lookup, CC0.",
+      "A világ helyei: GeoNames (geonames.org), CC BY 4.0. Időzónák: timezone-boundary-builder "
+      "(© az OpenStreetMap közreműködői) a tz-lookup révén, CC0."}},
     {"OKButton", {"OK", "OK", "OK"}},
 };
 

@@ -214,6 +214,9 @@ TEST_F(AboutWindow, ShowsTheProductTheAuthorAndTheAddresses)
     EXPECT_EQ(text("Label5"), QStringLiteral("WWW :"));
     EXPECT_TRUE(text("Label3").contains(AuthorEmail));
     EXPECT_TRUE(text("Label6").contains(AuthorWebAddress));
+    EXPECT_EQ(text("Label7"), QStringLiteral("World places: GeoNames (geonames.org), CC BY 4.0. Time zones: "
+                                             "timezone-boundary-builder (© OpenStreetMap contributors) through "
+                                             "tz-lookup, CC0."));
     auto *ok = frm.findChild<QPushButton *>(QStringLiteral("OKButton"));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
