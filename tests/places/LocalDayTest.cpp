@@ -204,7 +204,11 @@ INSTANTIATE_TEST_SUITE_P(DateLine, SkippedAndRepeatedDayTest, testing::Values(
     // had gone from UTC+11 to UTC-12 on 1 October 1969 (at 0:00, back to
     // 30 September at 1:00).
     CalendarCase{"Pacific/Kwajalein", 9.08, 167.33, QDate(1993, 8, 21), false, 0},
-    CalendarCase{"Pacific/Kwajalein", 9.08, 167.33, QDate(1969, 9, 30), true, 11 * 3600}));
+    CalendarCase{"Pacific/Kwajalein", 9.08, 167.33, QDate(1969, 9, 30), true, 11 * 3600},
+    // Samoa's mean time went from 12:33:04 ahead of UTC to 11:26:56 behind
+    // it on 4 July 1892, which it counted twice.
+    CalendarCase{"Pacific/Apia", -13.83, -171.77, QDate(1892, 7, 4), true, 12 * 3600 + 33 * 60 + 4},
+    CalendarCase{"Pacific/Apia", -13.83, -171.77, QDate(1892, 7, 5), true, -(11 * 3600 + 26 * 60 + 56)}));
 
 TEST(LocalDayTest, SunsetAtNuukInJulyFallsAfterMidnight)
 {
