@@ -1,6 +1,7 @@
 #include "places/Fold.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 namespace {
@@ -90,7 +91,12 @@ QString FoldForMatching(QStringView text)
     for (const QChar c : letters) {
         if (IsGap(c)) {
             folded.Gap();
-        } else if (IsMark(c) || IsLeftOut(c.unicode())) {
+        } else if (IsLeftOut(c.unicode())) {
+            continue;
+        } else if (c.unicode() < 0x80) {
+            // ASCII has no marks and folds as it lowers, only quicker.
+            folded.Put(QLatin1Char(char(std::tolower(c.unicode()))));
+        } else if (IsMark(c)) {
             continue;
         } else if (const char *plain = PlainLetter(c.unicode())) {
             for (; *plain; ++plain)

@@ -7,8 +7,8 @@
 
 void TNameIndex::Add(int record, QStringView name)
 {
-    QByteArray folded = FoldForMatching(name).toUtf8();
-    folded.replace('\n', ' ');
+    // Folding turns every line feed into a blank.
+    const QByteArray folded = FoldForMatching(name).toUtf8();
     m_starts.push_back(quint32(m_names.size()));
     m_records.push_back(record);
     m_names += folded;
