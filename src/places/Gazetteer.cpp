@@ -1,7 +1,5 @@
 #include "places/Gazetteer.h"
 
-#include <QFile>
-
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -91,38 +89,21 @@ private:
 } // namespace
 
 TGazetteer::TGazetteer(QString filePath)
-    : m_filePath(std::move(filePath))
+    : TDataFile(std::move(filePath), largestFile)
 {
 }
 
-void TGazetteer::Load() const
+QString TGazetteer::Take(const QByteArray &content) const
 {
-    std::call_once(m_loaded, [this] {
-        if (Read())
-            return;
+    m_text = content;
+    TLineReader lines(m_text);
+    const auto fault = [&](const char *what) {
+        const QString text = QStringLiteral("line %1: %2").arg(lines.Number()).arg(QLatin1String(what));
         m_text.clear();
         m_lines.clear();
         m_zones.clear();
         m_names = TNameIndex();
-    });
-}
-
-bool TGazetteer::Read() const
-{
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_problem = QStringLiteral("%1: %2").arg(m_filePath, file.errorString());
-        return false;
-    }
-    if (file.size() > largestFile) {
-        m_problem = QStringLiteral("%1: larger than any gazetteer").arg(m_filePath);
-        return false;
-    }
-    m_text = file.readAll();
-    TLineReader lines(m_text);
-    const auto fault = [&](const char *what) {
-        m_problem = QStringLiteral("%1, line %2: %3").arg(m_filePath).arg(lines.Number()).arg(QLatin1String(what));
-        return false;
+        return text;
     };
 
     const std::optional<int> zoneCount = CountOf(lines.Next().value_or(QByteArrayView()), "zones");
@@ -164,20 +145,7 @@ bool TGazetteer::Read() const
     }
     if (lines.Next() || !lines.AtEnd())
         return fault("more than the places counted");
-    m_text.squeeze();
-    return true;
-}
-
-bool TGazetteer::Available() const
-{
-    Load();
-    return m_problem.isEmpty();
-}
-
-QString TGazetteer::Problem() const
-{
-    Load();
-    return m_problem;
+    return {};
 }
 
 int TGazetteer::Count() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "places/DataFile.h"
 #include "places/NameIndex.h"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <mutex>
 #include <vector>
 
 // One place of the world gazetteer.
@@ -24,19 +24,11 @@ struct TGazetteerPlace {
 
 // The world's places of at least 1,000 inhabitants, read from the program's
 // gazetteer file (data/places/gazetteer.tsv) the first time anything is asked
-// of it, never before. Places are numbered from 0, most inhabitants first.
-// Reading and every question may come from several threads at once.
-class TGazetteer {
+// of it, never before (see TDataFile). Places are numbered from 0, most
+// inhabitants first. Questions may come from several threads at once.
+class TGazetteer : public TDataFile {
 public:
     explicit TGazetteer(QString filePath);
-    TGazetteer(const TGazetteer &) = delete;
-    TGazetteer &operator=(const TGazetteer &) = delete;
-
-    // Whether the file could be read; reads it the first time.
-    bool Available() const;
-    // Why it could not: the file and the first fault found; empty while
-    // nothing is wrong.
-    QString Problem() const;
 
     int Count() const;
     // The place of a number from 0 to Count() - 1.
@@ -51,12 +43,8 @@ public:
     qsizetype Bytes() const;
 
 private:
-    void Load() const;
-    bool Read() const;
+    QString Take(const QByteArray &content) const override;
 
-    QString m_filePath;
-    mutable std::once_flag m_loaded;
-    mutable QString m_problem;
     mutable QByteArray m_text;              // the file as read
     mutable std::vector<quint32> m_lines;   // where each place's line begins in m_text
     mutable QList<QByteArray> m_zones;

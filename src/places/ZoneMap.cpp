@@ -1,6 +1,5 @@
 #include "places/ZoneMap.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -25,34 +24,17 @@ quint16 U16(const char *at)
 } // namespace
 
 TZoneMap::TZoneMap(QString filePath)
-    : m_filePath(std::move(filePath))
+    : TDataFile(std::move(filePath), largestFile)
 {
 }
 
-void TZoneMap::Load() const
+QString TZoneMap::Take(const QByteArray &data) const
 {
-    std::call_once(m_loaded, [this] {
-        if (Read())
-            return;
+    const auto fault = [this](const char *what) {
         m_zones.clear();
         m_cells.clear();
-    });
-}
-
-bool TZoneMap::Read() const
-{
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_problem = QStringLiteral("%1: %2").arg(m_filePath, file.errorString());
-        return false;
-    }
-    const auto fault = [&](const char *what) {
-        m_problem = QStringLiteral("%1: %2").arg(m_filePath, QLatin1String(what));
-        return false;
+        return QString::fromLatin1(what);
     };
-    if (file.size() > largestFile)
-        return fault("larger than any zone map");
-    const QByteArray data = file.readAll();
     if (data.size() < headerSize || !data.startsWith(magic))
         return fault("not a zone map");
     const char *header = data.constData() + magicSize;
@@ -85,19 +67,7 @@ bool TZoneMap::Read() const
             return fault("a node of the map points where it may not");
         m_cells[std::size_t(i)] = value;
     }
-    return true;
-}
-
-bool TZoneMap::Available() const
-{
-    Load();
-    return m_problem.isEmpty();
-}
-
-QString TZoneMap::Problem() const
-{
-    Load();
-    return m_problem;
+    return {};
 }
 
 QByteArray TZoneMap::ZoneAt(double latitude, double longitude) const

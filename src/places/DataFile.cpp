@@ -1,0 +1,37 @@
+#include "places/DataFile.h"
+
+#include <QFile>
+
+TDataFile::TDataFile(QString filePath, qint64 largestSize)
+    : m_filePath(std::move(filePath))
+    , m_largestSize(largestSize)
+{
+}
+
+bool TDataFile::Available() const
+{
+    Load();
+    return m_problem.isEmpty();
+}
+
+QString TDataFile::Problem() const
+{
+    Load();
+    return m_problem;
+}
+
+void TDataFile::Load() const
+{
+    std::call_once(m_loaded, [this] {
+        QFile file(m_filePath);
+        QString fault;
+        if (!file.open(QIODevice::ReadOnly))
+            fault = file.errorString();
+        else if (file.size() > m_largestSize)
+            fault = QStringLiteral("larger than any file of its kind");
+        else
+            fault = Take(file.readAll());
+        if (!fault.isEmpty())
+            m_problem = QStringLiteral("%1: %2").arg(m_filePath, fault);
+    });
+}

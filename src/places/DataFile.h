@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <mutex>
+
+// One of the program's data files, read whole the first time anything is
+// asked of it and never before, by whichever thread asks first.
+class TDataFile {
+public:
+    TDataFile(QString filePath, qint64 largestSize);
+    TDataFile(const TDataFile &) = delete;
+    TDataFile &operator=(const TDataFile &) = delete;
+    virtual ~TDataFile() = default;
+
+    // Whether the file could be read and understood; reads it the first time.
+    bool Available() const;
+    // Why it could not: the file and the first fault found; empty while
+    // nothing is wrong.
+    QString Problem() const;
+
+protected:
+    // Reads the file unless it has been read already.
+    void Load() const;
+
+private:
+    // Keeps what the file's content holds; gives the fault found, and then
+    // keeps nothing, or an empty text.
+    virtual QString Take(const QByteArray &content) const = 0;
+
+    QString m_filePath;
+    qint64 m_largestSize;
+    mutable std::once_flag m_loaded;
+    mutable QString m_problem;
+};
