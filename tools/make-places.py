@@ -16,8 +16,8 @@ Sources:
   from timezone-boundary-builder's shapes, approximate within some
   kilometres of a border;
 - suncalc (BSD): sunrise, solar noon and sunset for the fixture of local
-  days, a formulation other than the program's;
-- Python's zoneinfo over the system's tzdata: offsets around zone changes.
+  days, a formulation other than the program's, put on the days' clocks by
+  Python's zoneinfo over the system's tzdata.
 
 Zone names are the system's: a name that tzdata keeps only as a link, and
 that names no country's zone in zone.tab (America/Godthab), is written as
@@ -85,25 +85,6 @@ def current_names():
             target = links[target]
         renamed[alias] = target
     return renamed
-
-
-def zone_points():
-    """The principal location of each zone of zone.tab, in degrees."""
-    def degrees(text, width):
-        sign = -1 if text[0] == "-" else 1
-        digits = text[1:]
-        whole, minutes = int(digits[:width]), int(digits[width:width + 2])
-        seconds = int(digits[width + 2:width + 4]) if len(digits) > width + 2 else 0
-        return sign * (whole + minutes / 60 + seconds / 3600)
-
-    points = {}
-    for line in (ZONEINFO / "zone.tab").read_text().splitlines():
-        if not line or line.startswith("#"):
-            continue
-        _, place, name = line.split("\t")[:3]
-        split = max(place.rfind("+"), place.rfind("-"))
-        points[name] = (degrees(place[:split], 2), degrees(place[split:], 3))
-    return points
 
 
 # ----------------------------------------------------------- npm packages
@@ -208,64 +189,7 @@ def write_points(path, points, versions):
             out.write("%r\t%r\t%s\n" % (float(lat), float(lon), zone))
 
 
-# ----------------------------------------------------- offsets and days
-
-# Zones either side of the date line, with 30- and 45-minute offsets, with
-# skipped and repeated days, with a local mean time in seconds.
-CHANGE_ZONES = [
-    "Europe/Bratislava", "Pacific/Chatham", "Asia/Kathmandu", "Australia/Adelaide", "Pacific/Kiritimati",
-    "America/Adak", "Pacific/Tongatapu", "Pacific/Apia", "America/Nuuk", "Australia/Lord_Howe",
-    "America/St_Johns", "Asia/Kolkata", "Pacific/Auckland", "Pacific/Fiji", "Asia/Tehran", "Europe/Dublin",
-    "Pacific/Kwajalein", "America/Sitka",
-]
-CHANGE_YEARS = (1880, 2025)
-
-
-def offset_at(zone, seconds):
-    moment = datetime.datetime(1970, 1, 1, tzinfo=UTC) + datetime.timedelta(seconds=seconds)
-    return int(moment.astimezone(zone).utcoffset().total_seconds())
-
-
-def changes(name):
-    """Every change of the zone's offset found a day apart, to the second."""
-    zone = zoneinfo.ZoneInfo(name)
-    start = int(datetime.datetime(CHANGE_YEARS[0], 1, 1, tzinfo=UTC).timestamp())
-    end = int(datetime.datetime(CHANGE_YEARS[1] + 1, 1, 1, tzinfo=UTC).timestamp())
-    found = []
-    previous = offset_at(zone, start)
-    for t in range(start + 86400, end, 86400):
-        now = offset_at(zone, t)
-        if now == previous:
-            continue
-        low, high = t - 86400, t
-        while high - low > 1:
-            middle = (low + high) // 2
-            if offset_at(zone, middle) == previous:
-                low = middle
-            else:
-                high = middle
-        found.append((high, previous, offset_at(zone, high)))
-        previous = now
-    return found
-
-
-def iso_utc(seconds):
-    return (datetime.datetime(1970, 1, 1, tzinfo=UTC) + datetime.timedelta(seconds=seconds)).strftime(
-        "%Y-%m-%dT%H:%M:%SZ")
-
-
-def write_changes(path, points):
-    with open(path, "w", encoding="utf-8", newline="\n") as out:
-        out.write("# Offset changes of zones from %d to %d by Python's zoneinfo over the system's tzdata:\n"
-                  % CHANGE_YEARS)
-        out.write("# zone, its principal place from zone.tab (latitude, longitude, east positive),\n")
-        out.write("# the first second of the new offset (UTC), the offset before and after it in seconds.\n")
-        out.write("# By tools/make-places.py.\n")
-        for name in CHANGE_ZONES:
-            lat, lon = points[name]
-            for moment, before, after in changes(name):
-                out.write("%s\t%.4f\t%.4f\t%s\t%d\t%d\n" % (name, lat, lon, iso_utc(moment), before, after))
-
+# ------------------------------------------------------------ local days
 
 # A place, its clock (a zone, or a fixed offset as +HH:MM[:SS]) and a local
 # day: far east and west of the date line, the far north, the days of
@@ -359,7 +283,6 @@ def main():
         zones = write_map(DATA / "zones.bin", dump["tree"], dump["zones"], renamed)
         count = write_gazetteer(DATA / "gazetteer.tsv", dump["places"], renamed, versions)
         write_points(FIXTURES / "zone-points.tsv", dump["points"], versions)
-        write_changes(FIXTURES / "zone-changes.tsv", zone_points())
         write_local_days(FIXTURES / "local-days.tsv", folder)
     finally:
         shutil.rmtree(folder)

@@ -2,6 +2,9 @@
 #include "places/ZoneMap.h"
 #include "PlacesTestSupport.h"
 
+#include <QMap>
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -105,8 +108,27 @@ TEST(LocalDayTest, AgreesWithAnotherFormulationOnTheClocksOfTheWorld)
     }
 }
 
-// The zone's changes of offset as Python's zoneinfo finds them in the
-// system's tzdata, and the offset of the zone at an instant from them.
+// Zones either side of the date line, with 30- and 45-minute offsets and
+// summer times, with skipped and repeated days, with local mean times in
+// seconds; each at its principal place in zone.tab.
+struct ZonePlace {
+    const char *zone;
+    double latitude;
+    double longitude;
+};
+const ZonePlace changingZones[] = {
+    {"Europe/Bratislava", 48.15, 17.1167},     {"Pacific/Chatham", -43.95, -176.55},
+    {"Asia/Kathmandu", 27.7167, 85.3167},      {"Australia/Adelaide", -34.9167, 138.5833},
+    {"Pacific/Kiritimati", 1.8667, -157.3333}, {"America/Adak", 51.88, -176.6581},
+    {"Pacific/Tongatapu", -21.1333, -175.2},   {"Pacific/Apia", -13.8333, -171.7333},
+    {"America/Nuuk", 64.1833, -51.7333},       {"Australia/Lord_Howe", -31.55, 159.0833},
+    {"America/St_Johns", 47.5667, -52.7167},   {"Asia/Kolkata", 22.5333, 88.3667},
+    {"Pacific/Auckland", -36.8667, 174.7667},  {"Pacific/Fiji", -18.1333, 178.4167},
+    {"Asia/Tehran", 35.6667, 51.4333},         {"Europe/Dublin", 53.3333, -6.25},
+    {"Pacific/Kwajalein", 9.0833, 167.3333},   {"America/Sitka", 57.1764, -135.3019},
+};
+
+// A change of a zone's offset, and the zone's offset at an instant from all of them.
 struct Change {
     qint64 atMs;  // the first instant of the new offset
     int before;
@@ -123,36 +145,52 @@ int OffsetAt(const QList<Change> &changes, qint64 ms)
     return offset;
 }
 
+// The zones' changes as Python's zoneinfo finds them in the system's tzdata.
+QMap<QByteArray, QList<Change>> ZoneinfoChanges()
+{
+    QStringList arguments{PlacesTestFile("zone_changes.py")};
+    for (const ZonePlace &place : changingZones)
+        arguments << QLatin1String(place.zone);
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!python.waitForFinished(120'000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        ADD_FAILURE() << "python3 zone_changes.py: " << python.readAllStandardError().toStdString();
+        return {};
+    }
+    QMap<QByteArray, QList<Change>> changes;
+    for (const QByteArray &line : python.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 4)
+            continue;
+        const QDateTime at = QDateTime::fromString(QString::fromLatin1(fields[1]), Qt::ISODate);
+        changes[fields[0]].append({at.toMSecsSinceEpoch(), fields[2].toInt(), fields[3].toInt()});
+    }
+    return changes;
+}
+
 TEST(LocalDayTest, EveryEventOfAChangeDayHasTheOffsetInForceAtItsInstant)
 {
-    QMap<QByteArray, QList<Change>> changes;
-    QMap<QByteArray, QPair<double, double>> places;
-    for (const QList<QByteArray> &row : FixtureRows("zone-changes.tsv")) {
-        ASSERT_EQ(row.size(), 6);
-        const QDateTime at = QDateTime::fromString(QString::fromLatin1(row[3]), Qt::ISODate);
-        changes[row[0]].append({at.toMSecsSinceEpoch(), row[4].toInt(), row[5].toInt()});
-        places[row[0]] = {row[1].toDouble(), row[2].toDouble()};
-    }
-    ASSERT_FALSE(changes.isEmpty());
-    for (auto zone = changes.cbegin(); zone != changes.cend(); ++zone) {
-        const QTimeZone clock(zone.key());
-        ASSERT_TRUE(clock.isValid()) << zone.key().toStdString();
-        const auto [latitude, longitude] = places[zone.key()];
-        for (const Change &change : zone.value()) {
+    const QMap<QByteArray, QList<Change>> changes = ZoneinfoChanges();
+    for (const ZonePlace &place : changingZones) {
+        const QList<Change> &zoneChanges = changes[place.zone];
+        ASSERT_FALSE(zoneChanges.isEmpty()) << place.zone;
+        const QTimeZone clock(place.zone);
+        ASSERT_TRUE(clock.isValid()) << place.zone;
+        for (const Change &change : zoneChanges) {
             const QDateTime at = QDateTime::fromMSecsSinceEpoch(change.atMs, Qt::UTC);
-            const std::string where = zone.key().toStdString() + " at " + at.toString(Qt::ISODate).toStdString();
+            const std::string where = std::string(place.zone) + " at " + at.toString(Qt::ISODate).toStdString();
             ASSERT_EQ(clock.offsetFromUtc(at.addSecs(-1)), change.before) << where;
             ASSERT_EQ(clock.offsetFromUtc(at), change.after) << where;
             // The local days that end and begin at the change.
             for (const QDate date : {at.addSecs(change.before - 1).date(), at.addSecs(change.after).date()}) {
-                const TLocalDay day = LocalDayEvents(clock, date, latitude, longitude);
+                const TLocalDay day = LocalDayEvents(clock, date, place.latitude, place.longitude);
                 if (day.noon) {
                     EXPECT_EQ(day.noon->local.date(), date) << where;
                 }
                 for (const std::optional<TLocalEvent> *event : {&day.sunrise, &day.noon, &day.sunset}) {
                     if (!*event)
                         continue;
-                    EXPECT_EQ((*event)->offsetSeconds, OffsetAt(zone.value(), (*event)->utc.toMSecsSinceEpoch()))
+                    EXPECT_EQ((*event)->offsetSeconds, OffsetAt(zoneChanges, (*event)->utc.toMSecsSinceEpoch()))
                         << where << ", day " << date.toString(Qt::ISODate).toStdString();
                     EXPECT_TRUE(DenotesItsInstant(**event)) << where;
                 }

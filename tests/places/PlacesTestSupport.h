@@ -9,9 +9,14 @@
 
 #include <gtest/gtest.h>
 
+inline QString PlacesTestFile(const char *name)
+{
+    return qEnvironmentVariable("ORVIK_TEST_DATA") + QStringLiteral("/places/") + QLatin1String(name);
+}
+
 inline QString PlacesFixture(const char *name)
 {
-    return qEnvironmentVariable("ORVIK_TEST_DATA") + QStringLiteral("/places/fixtures/") + QLatin1String(name);
+    return PlacesTestFile("fixtures/") + QLatin1String(name);
 }
 
 // The program's own data/places/ of the source tree.
