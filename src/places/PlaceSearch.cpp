@@ -9,11 +9,10 @@ namespace {
 
 const QLatin1String countrySeparator(" - ");
 
-// The "CC" of a name in the database's form "CC - Name".
+// The "CC" of a name in the database's form "CC - Name"; empty for any other name.
 QString CountryOf(const QString &name)
 {
-    const qsizetype separator = name.indexOf(countrySeparator);
-    if (separator != 2)
+    if (name.indexOf(countrySeparator) != 2)
         return {};
     const QString code = name.left(2);
     const bool letters = code[0].isLetter() && code[1].isLetter();
@@ -58,9 +57,8 @@ TOwnPlaces::TOwnPlaces(QList<TOwnPlace> places)
     for (int i = 0; i < m_places.size(); ++i) {
         const QString &name = m_places[i].name;
         m_names.Add(i, name);
-        const qsizetype separator = name.indexOf(countrySeparator);
-        if (separator >= 0)
-            m_names.Add(i, QStringView(name).sliced(separator + countrySeparator.size()));
+        if (!CountryOf(name).isEmpty())
+            m_names.Add(i, QStringView(name).sliced(2 + countrySeparator.size()));
     }
 }
 

@@ -20,7 +20,8 @@ struct TOwnPlace {
 };
 
 // The user's own places, ready to be searched: each by its whole name and,
-// for a name in the database's form "CC - Name", by the part after " - ".
+// for a name in the database's form "CC - Name" (two letters, " - ", the
+// name), by the part after " - " as its alternate name.
 class TOwnPlaces {
 public:
     TOwnPlaces() = default;

@@ -125,6 +125,18 @@ TEST(PlaceSearchTest, AMatchCarriesItsPlace)
     EXPECT_FALSE(found[1].offsetMinutes);
 }
 
+TEST(PlaceSearchTest, OnlyANameOfTheFormCountryDashNameHasAnAlternate)
+{
+    const TOwnPlaces own({{QStringLiteral("Banská Bystrica - centrum"), 48.74, 19.15, 60},
+                          {QStringLiteral("SK - Žilina"), 49.22, 18.74, 60},
+                          {QStringLiteral("ZA-Centrum"), -26.2, 28.04, 120}});
+    for (const auto &[text, match] : {std::pair{u"centrum", TMatch::Contained}, std::pair{u"zilina", TMatch::Exact}}) {
+        const QList<TPlaceMatch> found = FindPlaces(text, &own, nullptr, 10);
+        ASSERT_FALSE(found.isEmpty());
+        EXPECT_EQ(found[0].match, match) << QString::fromUtf16(text).toStdString();
+    }
+}
+
 TEST(PlaceSearchTest, WithoutAGazetteerFindsOwnPlacesAlone)
 {
     const TOwnPlaces own = OwnPlaces();
