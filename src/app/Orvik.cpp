@@ -293,6 +293,7 @@ void TfrmOrvik::SwitchLanguage(TUiLanguage language)
     m_uiLanguage = language;
     ApplyTexts(language);
     RefreshLanguageTexts();
+    m_tableWriter->ApplyLanguage(language);
 }
 
 void TfrmOrvik::CheckLanguage(TUiLanguage language)

@@ -1,13 +1,12 @@
 #include "table/TableWriter.h"
 
-#include <algorithm>
-
 #include "results/ResultLines.h"
+#include "table/TablePlace.h"
 
-namespace {
-// Where a new table window opens: below the main window, left edges aligned.
-constexpr QPoint belowOwner(0, 438);
-} // namespace
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 
 TTableWriter::TTableWriter(TTableHost host)
     : m_host(std::move(host))
@@ -47,12 +46,47 @@ void TTableWriter::AppendToTable(const QString &text)
 
 void TTableWriter::CreateTableWindow()
 {
-    const TTableWindowSetup setup{m_host.dialogs, m_host.language, m_host.language(), m_host.header};
+    const TTableWindowSetup setup{m_host.dialogs, m_host.language, m_host.header};
     auto *window = new TfrmTabulka(setup, m_host.owner);
-    window->move(m_host.owner->pos() + belowOwner);
+    PlaceTableWindow(*window);
     connect(window, &TfrmTabulka::saved, this, [this, window] { TableDone(window); });
     connect(window, &TfrmTabulka::closed, this, [this, window] { TableDone(window); });
     m_frmTabulka = window;
+}
+
+// A window not yet shown has no frame: the window manager will frame it as
+// it framed the owner. Moved before it is shown, a window's position is
+// that of its frame.
+void TTableWriter::PlaceTableWindow(TfrmTabulka &window) const
+{
+    const QWidget &owner = *m_host.owner;
+    const QRect ownerFrame = owner.frameGeometry();
+    const QRect inside = owner.geometry();
+    const QMargins frameMargins(inside.left() - ownerFrame.left(), inside.top() - ownerFrame.top(),
+                                ownerFrame.right() - inside.right(), ownerFrame.bottom() - inside.bottom());
+
+    QList<QRect> screens{QGuiApplication::primaryScreen()->availableGeometry()};
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            screens.append(screen->availableGeometry());
+    }
+    QList<QRect> tables;
+    for (const TfrmTabulka *table : TableWindows()) {
+        if (table != &window && table->isVisible())
+            tables.append(table->frameGeometry());
+    }
+    window.move(TableFramePosition(ownerFrame, window.size().grownBy(frameMargins), screens, tables));
+}
+
+void TTableWriter::ApplyLanguage(TUiLanguage language)
+{
+    for (TfrmTabulka *window : TableWindows())
+        window->ApplyTexts(language);
+}
+
+QList<TfrmTabulka *> TTableWriter::TableWindows() const
+{
+    return m_host.owner->findChildren<TfrmTabulka *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // Only the table being written into holds the unsaved lines: an older,

@@ -32,10 +32,12 @@ struct AnswerButton {
     QMessageBox::StandardButton button;
 };
 
-constexpr std::array<AnswerButton, 4> AnswerButtons{{
+constexpr std::array<AnswerButton, 6> AnswerButtons{{
     {IDialogs::Answer::Ok, QMessageBox::Ok},
     {IDialogs::Answer::Yes, QMessageBox::Yes},
     {IDialogs::Answer::No, QMessageBox::No},
+    {IDialogs::Answer::Save, QMessageBox::Save},
+    {IDialogs::Answer::Discard, QMessageBox::Discard},
     {IDialogs::Answer::Cancel, QMessageBox::Cancel},
 }};
 
@@ -59,8 +61,8 @@ ButtonSet buttonSet(IDialogs::Buttons buttons)
     switch (buttons) {
     case IDialogs::Buttons::YesNo:
         return {QMessageBox::Yes | QMessageBox::No, IDialogs::Answer::No};
-    case IDialogs::Buttons::YesNoCancel:
-        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, IDialogs::Answer::Cancel};
+    case IDialogs::Buttons::SaveDiscardCancel:
+        return {QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, IDialogs::Answer::Cancel};
     case IDialogs::Buttons::Ok:
         break;
     }
