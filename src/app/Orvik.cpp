@@ -162,6 +162,7 @@ void TfrmOrvik::PlaceFrame()
     move(position);
     windowHandle()->resize(size());
     windowHandle()->setFramePosition(position);
+    KeepFrameOnScreens(*this, screens, QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 // ---------------------------------------------------------------- closing

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTest>
 
 namespace {
 
@@ -47,27 +48,27 @@ TEST_F(ShellTest, StartsWithoutSettingsFileAndWritesAllFourKeysInOrder)
 
 TEST_F(ShellTest, KeepsThePositionAndForeignLinesOfTheSettingsFile)
 {
-    writeFile(QStringLiteral("orvik.ini"), "; mine\n[Poloha]\nvlavo=200\nhore=150\n[Other]\nx=1\n");
+    writeFile(QStringLiteral("orvik.ini"), "; mine\n[Poloha]\nvlavo=60\nhore=120\n[Other]\nx=1\n");
     TfrmOrvik &frm = open();
-    EXPECT_EQ(frm.pos(), QPoint(200, 150));
+    EXPECT_EQ(frm.pos(), QPoint(60, 120));
     frm.show();
-    EXPECT_EQ(frm.frameGeometry().topLeft(), QPoint(200, 150));
+    EXPECT_EQ(frm.frameGeometry().topLeft(), QPoint(60, 120));
     ASSERT_TRUE(frm.close());
     const QByteArray ini = readFile(QStringLiteral("orvik.ini"));
-    EXPECT_TRUE(ini.startsWith("; mine\n[Poloha]\nvlavo=200\nhore=150\n")) << ini.toStdString();
+    EXPECT_TRUE(ini.startsWith("; mine\n[Poloha]\nvlavo=60\nhore=120\n")) << ini.toStdString();
     EXPECT_TRUE(ini.contains("[Other]\nx=1\n")) << ini.toStdString();
 }
 
-TEST_F(ShellTest, PositionThatHidesTheTitleBarBringsTheWindowOntoThePrimaryScreen)
+TEST_F(ShellTest, PositionOffTheScreenBringsTheWindowWhollyOntoThePrimaryScreen)
 {
     writeFile(QStringLiteral("orvik.ini"), "[Poloha]\nvlavo=-300\nhore=7000\n");
     TfrmOrvik &frm = open();
     frm.show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Placed by its size before it is shown, it is placed again once it has its frame.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(frm.frameGeometry()); }))
+        << "frame at " << frm.frameGeometry().left() << ", " << frm.frameGeometry().top();
     const QRect frame = frm.frameGeometry();
-    EXPECT_GE(frame.left(), screen.left());
-    EXPECT_GE(frame.top(), screen.top());
-    EXPECT_TRUE(screen.contains(frame.topLeft() + QPoint(frame.width() / 2, 5))) << "title bar at " << frame.top();
     ASSERT_TRUE(frm.close());
     const QByteArray ini = readFile(QStringLiteral("orvik.ini"));
     EXPECT_TRUE(ini.contains(QStringLiteral("vlavo=%1\nhore=%2\n").arg(frame.left()).arg(frame.top()).toLatin1()))
