@@ -2,9 +2,11 @@
 
 #include "results/ResultLines.h"
 #include "table/TablePlace.h"
+#include "widgets/WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -48,23 +50,32 @@ void TTableWriter::CreateTableWindow()
 {
     const TTableWindowSetup setup{m_host.dialogs, m_host.language, m_host.header};
     auto *window = new TfrmTabulka(setup, m_host.owner);
-    PlaceTableWindow(*window);
+    // Moved before it is shown, a window is placed by its frame, which the
+    // window manager has yet to make: as thick as the owner's, at a guess,
+    // and placed again once it is framed (a window that can be resized may
+    // be framed more thickly).
+    window->move(TableCorner(*window, window->size().grownBy(OwnerFrameMargins())));
+    WhenFramed(*window, [this, window] {
+        const QRect frame = window->frameGeometry();
+        const QPoint corner = TableCorner(*window, frame.size());
+        if (corner != frame.topLeft())
+            window->windowHandle()->setFramePosition(corner);
+    });
     connect(window, &TfrmTabulka::saved, this, [this, window] { TableDone(window); });
     connect(window, &TfrmTabulka::closed, this, [this, window] { TableDone(window); });
     m_frmTabulka = window;
 }
 
-// A window not yet shown has no frame: the window manager will frame it as
-// it framed the owner. Moved before it is shown, a window's position is
-// that of its frame.
-void TTableWriter::PlaceTableWindow(TfrmTabulka &window) const
+QMargins TTableWriter::OwnerFrameMargins() const
 {
-    const QWidget &owner = *m_host.owner;
-    const QRect ownerFrame = owner.frameGeometry();
-    const QRect inside = owner.geometry();
-    const QMargins frameMargins(inside.left() - ownerFrame.left(), inside.top() - ownerFrame.top(),
-                                ownerFrame.right() - inside.right(), ownerFrame.bottom() - inside.bottom());
+    const QRect frame = m_host.owner->frameGeometry();
+    const QRect inside = m_host.owner->geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
 
+QPoint TTableWriter::TableCorner(const TfrmTabulka &window, QSize frame) const
+{
     QList<QRect> screens{QGuiApplication::primaryScreen()->availableGeometry()};
     for (const QScreen *screen : QGuiApplication::screens()) {
         if (screen != QGuiApplication::primaryScreen())
@@ -75,7 +86,7 @@ void TTableWriter::PlaceTableWindow(TfrmTabulka &window) const
         if (table != &window && table->isVisible())
             tables.append(table->frameGeometry());
     }
-    window.move(TableFramePosition(ownerFrame, window.size().grownBy(frameMargins), screens, tables));
+    return TableFramePosition(m_host.owner->frameGeometry(), frame, screens, tables);
 }
 
 void TTableWriter::ApplyLanguage(TUiLanguage language)

@@ -47,7 +47,9 @@ public:
 
 private:
     void CreateTableWindow();
-    void PlaceTableWindow(TfrmTabulka &window) const;
+    QMargins OwnerFrameMargins() const;
+    // Where the frame of `window`, of that size, goes.
+    QPoint TableCorner(const TfrmTabulka &window, QSize frame) const;
     QList<TfrmTabulka *> TableWindows() const;
     void TableDone(const TfrmTabulka *window);
 

@@ -133,19 +133,58 @@ TEST_F(DesktopTest, TheFrameGoesWhereTheSettingsFileSays)
     EXPECT_EQ(savedPosition(), QPoint(200, 150));
 }
 
-TEST_F(DesktopTest, APositionOffTheScreenBringsTheTitleBarBackOntoIt)
+// Far off the screen, or only partly off it: the frame comes wholly onto it.
+TEST_F(DesktopTest, APositionPartlyOrWhollyOffTheScreenBringsTheFrameWhollyOntoIt)
 {
-    writeFile(QStringLiteral("orvik.ini"), "[Poloha]\nvlavo=3000\nhore=-500\n");
-    QProcess program;
-    const xcb_window_t window = startShown(program);
-    ASSERT_NE(window, 0u) << "the main window did not appear";
-    const QRect frame = x.frameGeometry(window);
-    // Its left end and its middle, where the title stands, are on the screen.
-    const QPoint titleBar[] = {frame.topLeft(), frame.topLeft() + QPoint(frame.width() / 2, 10)};
-    for (const QPoint &point : titleBar)
-        EXPECT_TRUE(x.screen().contains(point)) << "frame at " << frame.x() << ", " << frame.y();
-    closeWithAltF4(program, window);
-    EXPECT_EQ(savedPosition(), frame.topLeft());
+    const char *const settings[] = {"[Poloha]\nvlavo=3000\nhore=-500\n", "[Poloha]\nvlavo=600\nhore=500\n"};
+    for (const char *ini : settings) {
+        SCOPED_TRACE(ini);
+        writeFile(QStringLiteral("orvik.ini"), ini);
+        QProcess program;
+        const xcb_window_t window = startShown(program);
+        ASSERT_NE(window, 0u) << "the main window did not appear";
+        const QRect frame = x.frameGeometry(window);
+        EXPECT_TRUE(x.screen().contains(frame))
+            << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+        closeWithAltF4(program, window);
+        EXPECT_EQ(savedPosition(), frame.topLeft());
+    }
+}
+
+// The main window high on the screen leaves room below it; low on the screen
+// (brought wholly onto it), room above it only.
+TEST_F(DesktopTest, TheTableOpensJustBelowTheMainWindowOrAboveWhereOnlyThatFitsWhole)
+{
+    const struct {
+        const char *ini;
+        bool below;
+    } cases[] = {{"[Poloha]\nvlavo=50\nhore=50\n", true}, {"[Poloha]\nvlavo=50\nhore=600\n", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ini);
+        writeFile(QStringLiteral("orvik.ini"), c.ini);
+        QProcess program;
+        const xcb_window_t window = startShown(program);
+        ASSERT_NE(window, 0u) << "the main window did not appear";
+        // Alt+N opens the tools menu, T writes the result to the table.
+        x.keys({keyAlt, 'n'});
+        ASSERT_TRUE(x.settle(window, timeoutMs));
+        x.keys({'t'});
+        const xcb_window_t table = x.waitForTitle(QStringLiteral(" Tabuľka výsledkov"), timeoutMs);
+        ASSERT_NE(table, 0u) << "the table window did not appear";
+        ASSERT_TRUE(x.settle(table, timeoutMs));
+
+        const QRect owner = x.frameGeometry(window);
+        const QRect frame = x.frameGeometry(table);
+        EXPECT_TRUE(x.screen().contains(frame)) << "table at " << frame.x() << ", " << frame.y();
+        EXPECT_FALSE(frame.intersects(owner)) << "the table covers the main window";
+        EXPECT_EQ(frame.left(), owner.left());
+        if (c.below)
+            EXPECT_EQ(frame.top(), owner.bottom() + 1);
+        else
+            EXPECT_EQ(frame.bottom() + 1, owner.top());
+        program.kill();
+        ASSERT_TRUE(program.waitForFinished(timeoutMs));
+    }
 }
 
 TEST_F(DesktopTest, TitlesReadExactlyAsTheProgramSetsThem)
