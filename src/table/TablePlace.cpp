@@ -1,5 +1,7 @@
 #include "table/TablePlace.h"
 
+#include "widgets/WindowFrame.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -7,7 +9,7 @@
 namespace {
 
 // How far a table window is cascaded from one that stands where it would
-// go: far enough for the earlier one's title bar to show.
+// go, along both sides: about a title bar's height.
 constexpr int cascadeStep = 24;
 
 // A side of the owner where the window may go: its corner there before it is
@@ -23,29 +25,6 @@ const TSide sides[] = {
     {[](const QRect &owner, QSize frame) { return QPoint(owner.left() - frame.width(), owner.top()); }, {-1, 0}},
     {[](const QRect &owner, QSize frame) { return QPoint(owner.left(), owner.top() - frame.height()); }, {0, -1}},
 };
-
-// The screen that shows most of the owner; the primary when none shows any.
-QRect OwnerScreen(const QRect &owner, const QList<QRect> &screens)
-{
-    QRect best = screens.first();
-    qint64 bestArea = 0;
-    for (const QRect &screen : screens) {
-        const QRect seen = screen.intersected(owner);
-        const qint64 area = qint64(seen.width()) * seen.height();
-        if (area > bestArea) {
-            best = screen;
-            bestArea = area;
-        }
-    }
-    return best;
-}
-
-// The position nearest to `position` that keeps `length` inside the room,
-// or the room's start when it is too short.
-int KeptInside(int position, int length, int first, int room)
-{
-    return std::clamp(position, first, std::max(first, first + room - length));
-}
 
 bool TableStandsAt(QPoint corner, const QList<QRect> &tables)
 {
@@ -78,19 +57,20 @@ QPoint TableFramePosition(const QRect &owner, QSize frame, const QList<QRect> &s
     const QPoint below = sides[0].corner(owner, frame);
     if (screens.isEmpty())
         return below;
-    const QRect screen = OwnerScreen(owner, screens);
+    const QRect screen = ScreenShowingMost(owner.topLeft(), owner.size(), screens, screens.first());
     for (const TSide &side : sides) {
+        // Along the side, not away from the owner.
         QPoint corner = side.corner(owner, frame);
+        const QPoint kept = KeptOnScreen(corner, frame, screen);
         if (side.away.x() == 0)
-            corner.setX(KeptInside(corner.x(), frame.width(), screen.left(), screen.width()));
+            corner.setX(kept.x());
         else
-            corner.setY(KeptInside(corner.y(), frame.height(), screen.top(), screen.height()));
+            corner.setY(kept.y());
         if (const std::optional<QPoint> free = FreeCorner(corner, side.away, frame, screen, tables))
             return *free;
     }
     // No side has room: as low as the screen lets it, over the owner, with
     // later windows cascaded up from there.
-    const QPoint lowest(KeptInside(below.x(), frame.width(), screen.left(), screen.width()),
-                        KeptInside(below.y(), frame.height(), screen.top(), screen.height()));
+    const QPoint lowest = KeptOnScreen(below, frame, screen);
     return FreeCorner(lowest, {0, -1}, frame, screen, tables).value_or(lowest);
 }

@@ -14,6 +14,8 @@
 // The window goes just below the owner, left edges aligned, when it fits
 // there whole on the owner's screen; else beside it (right, then left), else
 // above it. A place where an open table window already stands is left for
-// one cascaded a step down and to the right. Where none of these fits, the
-// window goes below the owner as far as the screen lets it, over the owner.
+// one cascaded a step further away from the owner and along the side (right
+// or down where the screen has room, else left or up). Where none of these
+// fits, the window goes below the owner as far as the screen lets it, over
+// the owner, cascaded upwards past open table windows.
 QPoint TableFramePosition(const QRect &owner, QSize frame, const QList<QRect> &screens, const QList<QRect> &tables);
