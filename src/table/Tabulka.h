@@ -92,7 +92,7 @@ private:
     IDialogs &m_dialogs;
     QString m_tableFileName;
     bool m_tableModified = false;
-    TUiLanguage m_language = ulSlovak; // of the window's own texts
+    TUiLanguage m_language = ulSlovak;  // of the window's own texts
     const TTriText *m_status = nullptr; // the status text, in whichever language; none at first
 
     QPlainTextEdit *Memo1 = nullptr;

@@ -289,8 +289,8 @@ protected:
             const QRect first = x.frameGeometry(firstTable);
             const QRect second = x.frameGeometry(secondTable);
             EXPECT_TRUE(second.left() > first.left() && second.top() < first.top())
-                << "the second table at " << second.x() << ", " << second.y() << ", the first at " << first.x()
-                << ", " << first.y();
+                << "the second table at " << second.x() << ", " << second.y() << ", the first at " << first.x() << ", "
+                << first.y();
             EXPECT_TRUE(x.screen().contains(second));
         }
     }
