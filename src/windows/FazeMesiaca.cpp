@@ -11,9 +11,10 @@
 namespace {
 
 constexpr int pictureSide = 120;
-// What a title bar holds besides the title: the window's icon, the close
-// button and the frame's margins, each about a line high.
-constexpr int titleBarLines = 5;
+// What a title bar holds besides the title, in lines of its font: a title
+// drawn in the middle of the bar keeps clear of the three buttons on either
+// side, so their room counts twice, with the frame's margins.
+constexpr int titleBarLines = 12;
 
 } // namespace
 
@@ -35,9 +36,12 @@ TfrmFazeMesiaca::TfrmFazeMesiaca(QWidget *owner)
 void TfrmFazeMesiaca::SetTitle(const QString &title)
 {
     setWindowTitle(title);
-    // The window manager's title font is not known here; the window's own
-    // font is close to it, and the room for the buttons is generous.
-    const QFontMetrics metrics(font());
+    // The window manager's title font is not known here; window managers
+    // mostly draw titles bold in about the window's own font, and the room
+    // for the buttons is generous.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
     setFixedSize(std::max(pictureSide, metrics.horizontalAdvance(title) + titleBarLines * metrics.height()),
                  pictureSide);
     Image1->setGeometry(rect());
