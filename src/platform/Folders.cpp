@@ -22,7 +22,7 @@ bool isFolder(const QString &path)
     return QFileInfo(path).isDir();
 }
 
-// The folder's subfolder in the current folder, where it is there, else beside the executable.
+// The subfolder of the current folder where that holds it, else the one beside the executable.
 QString besideTheProgram(const TFolderFacts &facts, const QString &subfolder)
 {
     const QString inCurrent = QDir(facts.currentDir).filePath(subfolder);
