@@ -219,15 +219,6 @@ TEST_F(DesktopTest, TheWindowKeepsItsSizeAcrossDatesAndHints)
     closeWithAltF4(program, window);
 }
 
-// A menu command by its access keys: Alt with the menu's letter, then the
-// letter of the item.
-void Menu(XServer &x, xcb_window_t window, const char *letters)
-{
-    x.keys({keyAlt, xcb_keysym_t(letters[0])});
-    ASSERT_TRUE(x.settle(window, timeoutMs));
-    x.keys({xcb_keysym_t(letters[1])});
-}
-
 // Started from a folder that holds only the locality file, as from a
 // terminal elsewhere: the pictures come from beside the program, and Esc
 // closes the map and the Moon's window.
@@ -251,7 +242,7 @@ TEST_F(DesktopTest, StartedFromAnotherFolderTheMapsAndTheMoonOpenAndEscClosesThe
     for (const auto &opened : windows) {
         SCOPED_TRACE(opened.title);
         ASSERT_TRUE(x.activate(window, timeoutMs));
-        ASSERT_NO_FATAL_FAILURE(Menu(x, window, opened.command));
+        ASSERT_TRUE(x.menu(window, opened.command));
         const xcb_window_t shown = x.waitForActiveTitle(QString::fromUtf8(opened.title), timeoutMs);
         ASSERT_NE(shown, 0u) << "it did not open; the focus is on \"" << x.title(x.activeWindow()).toStdString()
                              << '"';
@@ -295,7 +286,7 @@ TEST_P(DesktopLinks, ThatCannotOpenBringTheErrorBox)
     if (c.key)
         x.keys({c.key});
     else
-        ASSERT_NO_FATAL_FAILURE(Menu(x, window, c.command));
+        ASSERT_TRUE(x.menu(window, c.command));
     const xcb_window_t box = x.waitForActive(
         [this](xcb_window_t w) { return x.isTransient(w) && x.title(w) == QLatin1String("Orvik 4.0"); }, timeoutMs);
     ASSERT_NE(box, 0u) << "no error box came";

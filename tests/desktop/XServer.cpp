@@ -378,6 +378,17 @@ bool XServer::type(const QString &text)
     return true;
 }
 
+bool XServer::menu(xcb_window_t window, const char *letters)
+{
+    keys({keyAlt, xcb_keysym_t(letters[0])});
+    for (const char *letter = letters + 1; *letter; ++letter) {
+        if (!settle(window, timeoutMs))
+            return false;
+        keys({xcb_keysym_t(*letter)});
+    }
+    return true;
+}
+
 void XServer::movePointer(int x, int y)
 {
     xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(x), int16_t(y), 0);

@@ -81,6 +81,10 @@ public:
     // Presses the keys in order, then lets them go in reverse order, through
     // XTest, as a keyboard would: the window manager sees them first.
     void keys(std::initializer_list<xcb_keysym_t> keysyms);
+    // A menu command by its access keys: Alt with the menu's letter, then the
+    // letters of the items down to the command, each once the window has
+    // handled the one before; false when the window stopped answering.
+    bool menu(xcb_window_t window, const char *letters);
     // Types printable ASCII text key by key, with Shift where the keyboard
     // needs it; false, and nothing typed, when a character has no key.
     bool type(const QString &text);

@@ -27,14 +27,6 @@ QStringList FilesUnder(const QString &folder)
     return files;
 }
 
-// A menu command by its access keys: Alt with the menu's letter, then the item's.
-void Menu(XServer &x, xcb_window_t window, const char *letters)
-{
-    x.keys({keyAlt, xcb_keysym_t(letters[0])});
-    ASSERT_TRUE(x.settle(window, timeoutMs));
-    x.keys({xcb_keysym_t(letters[1])});
-}
-
 TEST(InstalledProgram, KeepsItsFilesInTheUsersFoldersAndFindsItsDataFromAnyFolder)
 {
     ASSERT_TRUE(QFile::exists(program)) << "the package is not laid over /usr";
@@ -72,7 +64,7 @@ TEST(InstalledProgram, KeepsItsFilesInTheUsersFoldersAndFindsItsDataFromAnyFolde
     for (const auto &[command, title] : {std::pair{"nm", " Mapa sveta"}, std::pair{"nf", " Fáza Mesiaca"}}) {
         SCOPED_TRACE(title);
         ASSERT_TRUE(x.activate(window, timeoutMs));
-        ASSERT_NO_FATAL_FAILURE(Menu(x, window, command));
+        ASSERT_TRUE(x.menu(window, command));
         const xcb_window_t shown = x.waitForActiveTitle(QString::fromUtf8(title), timeoutMs);
         ASSERT_NE(shown, 0u) << "it did not open; the focus is on \"" << x.title(x.activeWindow()).toStdString()
                              << '"';
