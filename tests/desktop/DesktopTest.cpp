@@ -275,18 +275,20 @@ class DesktopLinks : public DesktopTest, public testing::WithParamInterface<Link
 TEST_P(DesktopLinks, ThatCannotOpenBringTheErrorBox)
 {
     const LinkCase &c = GetParam();
-    if (c.withData)
+    if (c.withData) {
         ASSERT_TRUE(program.copyData());
+    }
     QTemporaryDir noPrograms;
     QProcess orvik;
     program.start(orvik, x, {{}, c.withLauncher ? QString() : noPrograms.path()});
     const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
     ASSERT_NE(window, 0u) << "the main window did not appear";
     ASSERT_TRUE(x.activate(window, timeoutMs));
-    if (c.key)
+    if (c.key) {
         x.keys({c.key});
-    else
+    } else {
         ASSERT_TRUE(x.menu(window, c.command));
+    }
     const xcb_window_t box = x.waitForActive(
         [this](xcb_window_t w) { return x.isTransient(w) && x.title(w) == QLatin1String("Orvik 4.0"); }, timeoutMs);
     ASSERT_NE(box, 0u) << "no error box came";
