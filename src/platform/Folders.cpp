@@ -50,11 +50,6 @@ TProgramFolders TProgramFolders::Choose(const TFolderFacts &facts)
     return folders;
 }
 
-TProgramFolders TProgramFolders::InOneFolder(const QString &folder)
-{
-    return Choose({folder, folder, {}, {}});
-}
-
 QString TProgramFolders::SettingsFile() const
 {
     return QDir(m_settings).filePath(SettingsFileName);

@@ -48,8 +48,6 @@ class TProgramFolders {
 public:
     // Looks at the file system, creates nothing.
     static TProgramFolders Choose(const TFolderFacts &facts);
-    // Everything in one folder, as tests set it up.
-    static TProgramFolders InOneFolder(const QString &folder);
 
     bool Installed() const { return m_installed; }
     QString SettingsFile() const;

@@ -50,7 +50,8 @@ protected:
     {
         TOrvikEnvironment environment;
         environment.dialogs = &dialogs;
-        environment.folders = folders ? *folders : TProgramFolders::InOneFolder(folder.path());
+        environment.folders =
+            folders ? *folders : TProgramFolders::Choose({folder.path(), folder.path(), {}, {}});
         environment.zoneSource = [](int) { return CentralEurope(); };
         environment.today = [this] { return today; };
         environment.locale = locale;

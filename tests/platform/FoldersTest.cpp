@@ -119,8 +119,9 @@ TEST_F(ProgramFolders, ABuildWithoutInstallFoldersIsNeverInstalled)
     ASSERT_TRUE(QDir().mkpath(in("bin")));
     TFolderFacts unconfigured = facts("bin", "bin");
     unconfigured.install = {};
-    EXPECT_FALSE(TProgramFolders::Choose(unconfigured).Installed());
-    EXPECT_EQ(TProgramFolders::InOneFolder(in("bin")).LocalityFile(), in("bin/lokality.xml"));
+    const TProgramFolders folders = TProgramFolders::Choose(unconfigured);
+    EXPECT_FALSE(folders.Installed());
+    EXPECT_EQ(folders.LocalityFile(), in("bin/lokality.xml"));
 }
 
 } // namespace
