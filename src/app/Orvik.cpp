@@ -658,7 +658,10 @@ void TfrmOrvik::mnuZmazatClick()
 // ---------------------------------------------------------------- Easter, Moon, maps, help, About
 
 void TfrmOrvik::mnuVelkaNocClick() { m_windows->ShowEasterSunday(m_selYear, TUiLanguage(m_uiLanguage)); }
-void TfrmOrvik::mnuFazaMesiacaClick() { m_windows->ShowMoonPhase(KalendarValue(), m_texts.txtTitleMoon, CheckedLanguage()); }
+void TfrmOrvik::mnuFazaMesiacaClick()
+{
+    m_windows->ShowMoonPhase(KalendarValue(), m_texts.txtTitleMoon, CheckedLanguage());
+}
 void TfrmOrvik::mnuSvetClick() { m_windows->OpenMap(TMap::World, m_texts, CheckedLanguage()); }
 void TfrmOrvik::mnuSlovenskoClick() { m_windows->OpenMap(TMap::Slovakia, m_texts, CheckedLanguage()); }
 void TfrmOrvik::mnuPomocClick() { m_windows->OpenHelp(CheckedLanguage()); }
