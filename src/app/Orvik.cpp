@@ -259,7 +259,7 @@ bool TfrmOrvik::eventFilter(QObject *watched, QEvent *event)
 void TfrmOrvik::DisplayHint(const QString &hint)
 {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    statusPanels[1]->setText(bar < 0 ? hint : hint.mid(bar + 1));
+    m_statusPanels[1]->setText(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
 // ---------------------------------------------------------------- results
@@ -341,9 +341,9 @@ void TfrmOrvik::FixTextWidths(TUiLanguage language)
     QStringList hints;
     for (const TNamedText &hint : HintTexts())
         hints << hint.text.in(language);
-    statusPanels[1]->setFixedWidth(std::max(StatusPanelWidths[1], WidthForTexts(statusPanels[1], hints)));
+    m_statusPanels[1]->setFixedWidth(std::max(StatusPanelWidths[1], WidthForTexts(m_statusPanels[1], hints)));
     const QStringList records = {m_texts.txtOwnData, m_texts.txtRecordNo + QStringLiteral("999/999")};
-    statusPanels[0]->setMinimumWidth(std::max(StatusPanelWidths[0], WidthForTexts(statusPanels[0], records)));
+    m_statusPanels[0]->setMinimumWidth(std::max(StatusPanelWidths[0], WidthForTexts(m_statusPanels[0], records)));
 }
 
 void TfrmOrvik::RefreshLanguageTexts()
@@ -351,11 +351,11 @@ void TfrmOrvik::RefreshLanguageTexts()
     FillGridHeader();
     m_selWeekdayName = WeekdayName(m_selWeekday);
     Label6->setText(DateLabelText());
-    statusPanels[2]->setText(StartDateText() + m_texts.txtDayWord);
+    m_statusPanels[2]->setText(StartDateText() + m_texts.txtDayWord);
     if (DatabaseMode())
         ShowRecordNumber();
     else
-        statusPanels[0]->setText(m_texts.txtOwnData);
+        m_statusPanels[0]->setText(m_texts.txtOwnData);
 }
 
 TUiLanguage TfrmOrvik::CheckedLanguage(bool *any) const
@@ -400,7 +400,7 @@ void TfrmOrvik::SetStartupDate()
         Kalendar->setDate(ToQDate(m_startDate));
     }
     SetDateState(m_startDate);
-    statusPanels[2]->setText(StartDateText() + m_texts.txtDayWord);
+    m_statusPanels[2]->setText(StartDateText() + m_texts.txtDayWord);
 }
 
 void TfrmOrvik::SetDateState(TDateTime day)
@@ -490,7 +490,7 @@ void TfrmOrvik::LocationChanged()
 
 void TfrmOrvik::ShowRecordNumber()
 {
-    statusPanels[0]->setText(m_texts.txtRecordNo + QString::number(StringGrid1->CurrentRecord()) + QLatin1Char('/')
+    m_statusPanels[0]->setText(m_texts.txtRecordNo + QString::number(StringGrid1->CurrentRecord()) + QLatin1Char('/')
                              + QString::number(StringGrid1->RecordCount()));
 }
 
@@ -608,7 +608,7 @@ void TfrmOrvik::mnuVlastneClick()
 {
     SetDatabaseMode(false);
     grpLokality->ClearForOwnData();
-    statusPanels[0]->setText(m_texts.txtOwnData);
+    m_statusPanels[0]->setText(m_texts.txtOwnData);
 }
 
 void TfrmOrvik::mnuDatabazaClick()

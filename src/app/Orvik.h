@@ -190,7 +190,7 @@ private:
     QLabel *Sunrise = nullptr;
     QLabel *Noon = nullptr;
     QLabel *Sunset = nullptr;
-    QLabel *statusPanels[3] = {};
+    QLabel *m_statusPanels[3] = {};
 
     QAction *mnuVlastne = nullptr;
     QAction *mnuDatabaza = nullptr;
