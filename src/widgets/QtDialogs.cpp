@@ -78,6 +78,28 @@ IDialogs::Answer answerOf(int clicked, IDialogs::Answer escape)
     return escape;
 }
 
+// Qt's own dialogs come with Qt's titles: they take the leading blank that
+// every title of the program has.
+void beginWithBlank(QWidget &dialog)
+{
+    if (!dialog.windowTitle().startsWith(u' '))
+        dialog.setWindowTitle(QLatin1Char(' ') + dialog.windowTitle());
+}
+
+// The dialog's answer once accepted, else `cancelled`; a parent destroyed
+// while it was open took the dialog with it.
+template <class Dialog, class Accepted, class Answer>
+Answer runModal(std::unique_ptr<Dialog> dialog, const Accepted &accepted, Answer cancelled)
+{
+    const QPointer<Dialog> alive(dialog.get());
+    const bool ok = dialog->exec() == QDialog::Accepted;
+    if (!alive) {
+        (void)dialog.release();
+        return cancelled;
+    }
+    return ok ? accepted(*dialog) : cancelled;
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> BuildMessageBox(QWidget *parent, IDialogs::Icon icon, const QString &title,
@@ -114,14 +136,32 @@ IDialogs::Answer TQtDialogs::message(QWidget *parent, Icon icon, const QString &
     return answerOf(clicked, buttonSet(buttons).escape);
 }
 
+std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget *parent, const QString &title, const QString &proposedName,
+                                             const QString &filter)
+{
+    // As QFileDialog::getSaveFileName sets it up.
+    auto dialog = std::make_unique<QFileDialog>(parent, title, proposedName, filter);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    beginWithBlank(*dialog);
+    return dialog;
+}
+
+std::unique_ptr<QPrintDialog> BuildPrintDialog(QPrinter &printer, QWidget *parent)
+{
+    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    beginWithBlank(*dialog);
+    return dialog;
+}
+
 QString TQtDialogs::saveFileName(QWidget *parent, const QString &title, const QString &proposedName,
                                  const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, title, proposedName, filter);
+    return runModal(BuildSaveDialog(parent, title, proposedName, filter),
+                    [](QFileDialog &dialog) { return dialog.selectedFiles().value(0); }, QString());
 }
 
 bool TQtDialogs::choosePrinter(QWidget *parent, QPrinter &printer)
 {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return runModal(BuildPrintDialog(printer, parent), [](QPrintDialog &) { return true; }, false);
 }

@@ -201,7 +201,7 @@ TEST_F(ShellTest, UnwritableSettingsFileIsReportedAndTheWindowStillCloses)
 {
     // Runs as root in CI, where permissions do not stop a write: a folder
     // that does not exist cannot be written by anyone.
-    appDir = path(QStringLiteral("gone")) + QLatin1Char('/');
+    folders = TProgramFolders::Choose({path(QStringLiteral("gone")), folder.path(), {}, {}});
     TfrmOrvik &frm = open();
     frm.show();
     dialogs.messages.clear();
@@ -211,7 +211,7 @@ TEST_F(ShellTest, UnwritableSettingsFileIsReportedAndTheWindowStillCloses)
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Orvik 4.0"));
     const QString shown = dialogs.messages[0].text;
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("Nastavenia sa nedajú zapísať do %1orvik.ini: ").arg(appDir)))
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Nastavenia sa nedajú zapísať do %1/orvik.ini: ").arg(path(QStringLiteral("gone")))))
         << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(u'.')) << shown.toStdString();
 }
@@ -341,22 +341,52 @@ TEST_F(ShellTest, HintsGoToStatusPanelOneOnly)
 
 namespace {
 
-// An installed program: its own folder cannot be written to, so the first
-// start keeps its files in the user's folders.
-TEST_F(ShellTest, FirstStartOfAnInstalledProgramUsesTheUsersFolders)
+// An installed program, whose own folder root can write to: the first start
+// keeps its files in the user's folders and says that the file was missing
+// there, not in a main folder.
+struct InstalledStartCase {
+    int language; // jazyk of orvik.ini
+    const char *title;
+    const char *text; // %1: the user's data folder
+};
+
+void PrintTo(const InstalledStartCase &c, std::ostream *os) { *os << "jazyk=" << c.language; }
+
+class InstalledFirstStart : public ShellTest, public testing::WithParamInterface<InstalledStartCase> {};
+
+TEST_P(InstalledFirstStart, UsesTheUsersFoldersAndNamesThem)
 {
-    const TProgramFolders folders = ChooseProgramFolders(path(QStringLiteral("usr/bin")), path(QStringLiteral("work")),
-                                                         false, {path(QStringLiteral("home/.local/share")),
-                                                                 path(QStringLiteral("home/.config"))});
-    MakeProgramFolders(folders);
-    appDir = folders.settings + QLatin1Char('/');
-    workDir = folders.localities;
+    for (const char *made : {"usr/bin", "usr/share/orvik/grafika", "usr/share/orvik/help", "home/.config/orvik"})
+        ASSERT_TRUE(QDir().mkpath(path(QLatin1String(made))));
+    writeFile(QStringLiteral("home/.config/orvik/orvik.ini"),
+              "[Nastavenie]\njazyk=" + QByteArray::number(GetParam().language) + "\n");
+    folders = TProgramFolders::Choose({path(QStringLiteral("usr/bin")), path(QStringLiteral("work")),
+                                       {path(QStringLiteral("home/.local/share")), path(QStringLiteral("home/.config"))},
+                                       {path(QStringLiteral("usr/bin")), path(QStringLiteral("usr/share/orvik"))}});
+    ASSERT_TRUE(folders->Installed());
+    folders->MakeWritableFolders();
     TfrmOrvik &frm = open();
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("home/.local/share/orvik/lokality.xml"))));
+    const QString dataFolder = path(QStringLiteral("home/.local/share/orvik"));
+    ExpectBox(dialogs, IDialogs::Icon::Warning, QString::fromUtf8(GetParam().title),
+              QString::fromUtf8(GetParam().text).arg(dataFolder));
+    EXPECT_TRUE(QFile::exists(dataFolder + QStringLiteral("/lokality.xml")));
     EXPECT_TRUE(frm.close());
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("home/.config/orvik/orvik.ini"))));
-    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("usr"))));
+    EXPECT_EQ(QDir(path(QStringLiteral("usr/bin"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("work"))));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, InstalledFirstStart,
+    testing::Values(
+        InstalledStartCase{0, " Chýba súbor",
+                           "Súbor »lokality.xml« neexistuje vo vašom priečinku údajov %1.\n\r\n\r"
+                           "Program bude spustený s preddefinovanou databázou."},
+        InstalledStartCase{1, " File error",
+                           "File »lokality.xml« is not in your data folder %1.\n\r\n\r"
+                           "The program starts with the default database."},
+        InstalledStartCase{2, " Hiba",
+                           "A »lokality.xml« fájl nincs meg az adatmappájában: %1.\n\r\n\r"
+                           "A program új alap-adatbázissal indul."}));
 
 } // namespace

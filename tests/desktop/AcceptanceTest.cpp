@@ -121,16 +121,7 @@ protected:
         }
     }
 
-    // A menu command by its access keys: Alt with the menu's letter, then the
-    // letters of the items down to the command.
-    void menu(xcb_window_t window, const char *letters)
-    {
-        x.keys({keyAlt, xcb_keysym_t(letters[0])});
-        for (const char *letter = letters + 1; *letter; ++letter) {
-            ASSERT_TRUE(x.settle(window, timeoutMs));
-            x.keys({xcb_keysym_t(*letter)});
-        }
-    }
+    void menu(xcb_window_t window, const char *letters) { ASSERT_TRUE(x.menu(window, letters)); }
 
     // Where the focus is, for a failure to tell.
     std::string focus() { return "; the focus is on \"" + x.title(x.activeWindow()).toStdString() + '"'; }

@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -140,6 +144,39 @@ TEST(QtDialogs, ParentDestroyedWhileTheBoxIsOpen)
     TQtDialogs dialogs;
     EXPECT_EQ(dialogs.message(parent, Icon::Question, QString(), QStringLiteral("?"), Buttons::YesNo, Answer::Yes),
               Answer::No);
+}
+
+// Qt's own dialogs keep Qt's titles ("Save As" and "Print" in English) and
+// begin them with the blank that every title of the program begins with; a
+// title of the program's own stays as it is given.
+TEST(QtDialogs, FileAndPrintDialogTitlesBeginWithABlank)
+{
+    const QString filter = QStringLiteral("Text (*.txt)");
+    EXPECT_EQ(BuildSaveDialog(nullptr, QString(), QStringLiteral("OrvikTab.txt"), filter)->windowTitle(),
+              QStringLiteral(" Save As"));
+    EXPECT_EQ(BuildSaveDialog(nullptr, QStringLiteral(" Uložiť"), QStringLiteral("OrvikTab.txt"), filter)->windowTitle(),
+              QStringLiteral(" Uložiť"));
+    QPrinter printer;
+    EXPECT_EQ(BuildPrintDialog(printer, nullptr)->windowTitle(), QStringLiteral(" Print"));
+}
+
+// The save dialog proposes the name in the folder given and answers with the
+// file chosen, or nothing when cancelled.
+TEST(QtDialogs, SaveDialogAnswersWithTheChosenFile)
+{
+    QTemporaryDir folder;
+    const QString proposed = folder.filePath(QStringLiteral("OrvikTab.txt"));
+    TQtDialogs dialogs;
+    for (const bool accept : {true, false}) {
+        QTimer::singleShot(0, [accept] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QDialog *box = dialog;
+            accept ? box->accept() : box->reject();
+        });
+        const QString chosen = dialogs.saveFileName(nullptr, QString(), proposed, QStringLiteral("Text (*.txt)"));
+        EXPECT_EQ(chosen, accept ? proposed : QString()) << (accept ? "accepted" : "cancelled");
+    }
 }
 
 } // namespace
