@@ -2,9 +2,10 @@
 
 #include <QFile>
 
-TDataFile::TDataFile(QString filePath, qint64 largestSize)
+TDataFile::TDataFile(QString filePath, qint64 largestSize, TTake take)
     : m_filePath(std::move(filePath))
     , m_largestSize(largestSize)
+    , m_take(std::move(take))
 {
 }
 
@@ -30,7 +31,7 @@ void TDataFile::Load() const
         else if (file.size() > m_largestSize)
             fault = QStringLiteral("larger than any file of its kind");
         else
-            fault = Take(file.readAll());
+            fault = m_take(file.readAll());
         if (!fault.isEmpty())
             m_problem = QStringLiteral("%1: %2").arg(m_filePath, fault);
     });

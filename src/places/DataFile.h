@@ -3,16 +3,20 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 
 // One of the program's data files, read whole the first time anything is
 // asked of it and never before, by whichever thread asks first.
 class TDataFile {
 public:
-    TDataFile(QString filePath, qint64 largestSize);
+    // Keeps what a file's content holds; gives the fault found, and then
+    // keeps nothing, or an empty text.
+    using TTake = std::function<QString(const QByteArray &content)>;
+
+    TDataFile(QString filePath, qint64 largestSize, TTake take);
     TDataFile(const TDataFile &) = delete;
     TDataFile &operator=(const TDataFile &) = delete;
-    virtual ~TDataFile() = default;
 
     // Whether the file could be read and understood; reads it the first time.
     bool Available() const;
@@ -25,12 +29,9 @@ protected:
     void Load() const;
 
 private:
-    // Keeps what the file's content holds; gives the fault found, and then
-    // keeps nothing, or an empty text.
-    virtual QString Take(const QByteArray &content) const = 0;
-
     QString m_filePath;
     qint64 m_largestSize;
+    TTake m_take;
     mutable std::once_flag m_loaded;
     mutable QString m_problem;
 };

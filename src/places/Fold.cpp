@@ -89,16 +89,15 @@ QString FoldForMatching(QStringView text)
     const QStringView letters = decomposed.isNull() ? text : QStringView(decomposed);
     TFolded folded(letters.size());
     for (const QChar c : letters) {
+        const char16_t u = c.unicode();
         if (IsGap(c)) {
             folded.Gap();
-        } else if (IsLeftOut(c.unicode())) {
+        } else if (IsLeftOut(u) || (u >= 0x80 && IsMark(c))) {
             continue;
-        } else if (c.unicode() < 0x80) {
+        } else if (u < 0x80) {
             // ASCII has no marks and folds as it lowers, only quicker.
-            folded.Put(QLatin1Char(char(std::tolower(c.unicode()))));
-        } else if (IsMark(c)) {
-            continue;
-        } else if (const char *plain = PlainLetter(c.unicode())) {
+            folded.Put(QLatin1Char(char(std::tolower(u))));
+        } else if (const char *plain = PlainLetter(u)) {
             for (; *plain; ++plain)
                 folded.Put(QLatin1Char(*plain));
         } else {

@@ -10,7 +10,7 @@ constexpr int fieldCount = 8;
 enum TField { fName, fCountry, fOtherCountries, fAdmin, fPopulation, fLatitude, fLongitude, fZone };
 
 // A file of more is no gazetteer of ours.
-constexpr qint64 largestFile = 64 * 1024 * 1024;
+constexpr qint64 largestFile = qint64(64) * 1024 * 1024;
 
 // The fields of one line, without copying.
 struct TFields {
@@ -89,7 +89,7 @@ private:
 } // namespace
 
 TGazetteer::TGazetteer(QString filePath)
-    : TDataFile(std::move(filePath), largestFile)
+    : TDataFile(std::move(filePath), largestFile, [this](const QByteArray &content) { return Take(content); })
 {
 }
 
@@ -98,7 +98,7 @@ QString TGazetteer::Take(const QByteArray &content) const
     m_text = content;
     TLineReader lines(m_text);
     const auto fault = [&](const char *what) {
-        const QString text = QStringLiteral("line %1: %2").arg(lines.Number()).arg(QLatin1String(what));
+        QString text = QStringLiteral("line %1: %2").arg(lines.Number()).arg(QLatin1String(what));
         m_text.clear();
         m_lines.clear();
         m_zones.clear();

@@ -8,8 +8,9 @@ namespace {
 
 constexpr char magic[] = "ORVIKTZ1";
 constexpr qsizetype magicSize = sizeof(magic) - 1;
-constexpr qsizetype headerSize = magicSize + 4 * 2 + 4;
-constexpr qint64 largestFile = 16 * 1024 * 1024;
+// The counts and sizes after the magic: four of 16 bits, one of 32.
+constexpr qsizetype headerSize = magicSize + qsizetype(4) * 2 + 4;
+constexpr qint64 largestFile = qint64(16) * 1024 * 1024;
 
 // Just above 360 and 180, so that 180°E and 90°S still fall into the last
 // column and row: the map's own arithmetic, which its answers depend on.
@@ -24,7 +25,7 @@ quint16 U16(const char *at)
 } // namespace
 
 TZoneMap::TZoneMap(QString filePath)
-    : TDataFile(std::move(filePath), largestFile)
+    : TDataFile(std::move(filePath), largestFile, [this](const QByteArray &content) { return Take(content); })
 {
 }
 

@@ -26,7 +26,7 @@ public:
     QList<QByteArray> Zones() const;
 
 private:
-    QString Take(const QByteArray &content) const override;
+    QString Take(const QByteArray &content) const;
 
     mutable QList<QByteArray> m_zones;
     mutable int m_poleZone = 0;
