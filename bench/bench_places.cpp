@@ -122,8 +122,8 @@ const TOwnPlaces *DefaultLocalities()
 const TOwnPlaces *BigDatabase()
 {
     static const TOwnPlaces own = [] {
-        static const char *const syllables[] = {"bra", "ti", "sla", "va", "ko", "ši", "ce", "ži", "li", "na",
-                                                "po", "prad", "mi", "cha", "lov", "pieš", "ťa", "ny", "győ"};
+        static const char *const syllables[] = {"bra", "ti",   "sla", "va",  "ko",  "ši",   "ce", "ži", "li", "na",
+                                                "po",  "prad", "mi",  "cha", "lov", "pieš", "ťa", "ny", "győ"};
         std::mt19937 random(100000);
         QList<TOwnPlace> places;
         for (int i = 0; i < 100000; ++i) {

@@ -12,10 +12,10 @@ struct TPlainLetter {
     const char *plain;
 };
 constexpr TPlainLetter plainLetters[] = {
-    {u'Æ', "ae"}, {u'Ð', "d"},  {u'Ø', "o"},  {u'Þ', "th"}, {u'ß', "ss"}, {u'æ', "ae"}, {u'ð', "d"},
-    {u'ø', "o"},  {u'þ', "th"}, {u'Đ', "d"},  {u'đ', "d"},  {u'Ħ', "h"},  {u'ħ', "h"},  {u'ı', "i"},
-    {u'ĸ', "k"},  {u'Ł', "l"},  {u'ł', "l"},  {u'Œ', "oe"}, {u'œ', "oe"}, {u'Ŧ', "t"},  {u'ŧ', "t"},
-    {u'Ə', "e"},  {u'ƒ', "f"},  {u'ǝ', "e"},  {u'ə', "e"},  {u'ẞ', "ss"},
+    {u'Æ', "ae"}, {u'Ð', "d"},  {u'Ø', "o"}, {u'Þ', "th"}, {u'ß', "ss"}, {u'æ', "ae"}, {u'ð', "d"},
+    {u'ø', "o"},  {u'þ', "th"}, {u'Đ', "d"}, {u'đ', "d"},  {u'Ħ', "h"},  {u'ħ', "h"},  {u'ı', "i"},
+    {u'ĸ', "k"},  {u'Ł', "l"},  {u'ł', "l"}, {u'Œ', "oe"}, {u'œ', "oe"}, {u'Ŧ', "t"},  {u'ŧ', "t"},
+    {u'Ə', "e"},  {u'ƒ', "f"},  {u'ǝ', "e"}, {u'ə', "e"},  {u'ẞ', "ss"},
 };
 static_assert(std::is_sorted(std::begin(plainLetters), std::end(plainLetters),
                              [](const TPlainLetter &a, const TPlainLetter &b) { return a.letter < b.letter; }));
@@ -31,7 +31,15 @@ const char *PlainLetter(char16_t c)
 bool IsLeftOut(char16_t c)
 {
     switch (c) {
-    case u'\'': case u'`': case u'.': case u'´': case u'ʻ': case u'ʼ': case u'ʹ': case u'‘': case u'’':
+    case u'\'':
+    case u'`':
+    case u'.':
+    case u'´':
+    case u'ʻ':
+    case u'ʼ':
+    case u'ʹ':
+    case u'‘':
+    case u'’':
         return true;
     default:
         return false;

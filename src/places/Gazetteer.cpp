@@ -57,7 +57,10 @@ std::optional<int> CountOf(QByteArrayView line, QByteArrayView name)
 // The lines of a text, one at a time, comments skipped.
 class TLineReader {
 public:
-    explicit TLineReader(const QByteArray &text) : m_text(text) {}
+    explicit TLineReader(const QByteArray &text)
+        : m_text(text)
+    {
+    }
 
     // The next line that is no comment; none at the end.
     std::optional<QByteArrayView> Next()
@@ -133,9 +136,8 @@ QString TGazetteer::Take(const QByteArray &content) const
         const quint32 population = f.field[fPopulation].toUInt(&populationOk);
         bool zoneOk = false;
         const int zone = f.field[fZone].toInt(&zoneOk);
-        if (f.field[fName].isEmpty() || f.field[fCountry].isEmpty() || !populationOk
-            || !Degrees(f.field[fLatitude], 90) || !Degrees(f.field[fLongitude], 180) || !zoneOk || zone < 0
-            || zone >= m_zones.size())
+        if (f.field[fName].isEmpty() || f.field[fCountry].isEmpty() || !populationOk || !Degrees(f.field[fLatitude], 90)
+            || !Degrees(f.field[fLongitude], 180) || !zoneOk || zone < 0 || zone >= m_zones.size())
             return fault("a field out of its range");
         if (population > fewestSoFar)
             return fault("more inhabitants than the place before");

@@ -13,13 +13,13 @@
 // One place of the world gazetteer.
 struct TGazetteerPlace {
     QString name;
-    QString country;             // ISO 3166-1 alpha-2 code, "SK"
-    QStringList otherCountries;  // further codes the place is counted under, mostly none
-    QString admin;               // code of its first-level division, GeoNames' admin1 ("08")
-    quint32 population = 0;      // inhabitants; 0 where the source gives none
-    double latitude = 0;         // degrees, north positive
-    double longitude = 0;        // degrees, east positive
-    QByteArray zone;             // IANA time zone of the point, a name the system's tzdata knows
+    QString country;            // ISO 3166-1 alpha-2 code, "SK"
+    QStringList otherCountries; // further codes the place is counted under, mostly none
+    QString admin;              // code of its first-level division, GeoNames' admin1 ("08")
+    quint32 population = 0;     // inhabitants; 0 where the source gives none
+    double latitude = 0;        // degrees, north positive
+    double longitude = 0;       // degrees, east positive
+    QByteArray zone;            // IANA time zone of the point, a name the system's tzdata knows
 };
 
 // The world's places of at least 1,000 inhabitants, read from the program's
@@ -45,8 +45,8 @@ public:
 private:
     QString Take(const QByteArray &content) const;
 
-    mutable QByteArray m_text;              // the file as read
-    mutable std::vector<quint32> m_lines;   // where each place's line begins in m_text
+    mutable QByteArray m_text;            // the file as read
+    mutable std::vector<quint32> m_lines; // where each place's line begins in m_text
     mutable QList<QByteArray> m_zones;
     mutable TNameIndex m_names;
 };

@@ -13,9 +13,9 @@ class TZoneMap;
 
 // One event of a local day.
 struct TLocalEvent {
-    QDateTime utc;      // the instant, in UTC, to the millisecond
-    QDateTime local;    // the same instant on the clock: its date, time and offset
-    int offsetSeconds;  // the clock's offset from UTC at that instant, east positive
+    QDateTime utc;     // the instant, in UTC, to the millisecond
+    QDateTime local;   // the same instant on the clock: its date, time and offset
+    int offsetSeconds; // the clock's offset from UTC at that instant, east positive
 };
 
 // Sunrise, solar noon and sunset of one calendar day as a clock counts it:
@@ -26,12 +26,12 @@ struct TLocalEvent {
 // tzdata, each with the offset in force at its own instant.
 struct TLocalDay {
     QDate date;
-    QTimeZone clock;            // invalid for an unknown zone: then no events
-    int offsetSeconds = 0;      // in force at the solar noon (at 12:00 UTC of a day the clock skipped)
-    std::optional<TLocalEvent> sunrise;  // none when the Sun does not reach the horizon
-    std::optional<TLocalEvent> noon;     // none on a day the clock skipped
+    QTimeZone clock;                    // invalid for an unknown zone: then no events
+    int offsetSeconds = 0;              // in force at the solar noon (at 12:00 UTC of a day the clock skipped)
+    std::optional<TLocalEvent> sunrise; // none when the Sun does not reach the horizon
+    std::optional<TLocalEvent> noon;    // none on a day the clock skipped
     std::optional<TLocalEvent> sunset;
-    bool sunUpAtNoon = false;   // on a day without sunrise and sunset: polar day rather than night
+    bool sunUpAtNoon = false; // on a day without sunrise and sunset: polar day rather than night
 };
 
 // The events of the local day at a point (degrees, north and east positive)

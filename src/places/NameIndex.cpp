@@ -40,7 +40,8 @@ void TNameIndex::Find(QByteArrayView key, TMatch match, const std::function<bool
     const qsizetype size = m_names.size();
     qsizetype from = 0;
     while (from < size) {
-        const void *hit = memmem(names + from, std::size_t(size - from), pattern.constData(), std::size_t(pattern.size()));
+        const void *hit =
+            memmem(names + from, std::size_t(size - from), pattern.constData(), std::size_t(pattern.size()));
         if (!hit)
             return;
         const qsizetype at = static_cast<const char *>(hit) - names + lead;
@@ -49,8 +50,8 @@ void TNameIndex::Find(QByteArrayView key, TMatch match, const std::function<bool
         const qsizetype end = name + 1 < m_starts.size() ? qsizetype(m_starts[name + 1]) - 1 : size - 1;
         // The first match in a name is the leftmost: a contained match at
         // the start is a prefix, a prefix as long as the name is exact.
-        const bool better = (match == TMatch::Contained && at == start)
-                            || (match == TMatch::Prefix && end - start == key.size());
+        const bool better =
+            (match == TMatch::Contained && at == start) || (match == TMatch::Prefix && end - start == key.size());
         if (!better && !found(m_records[name]))
             return;
         // The next name's leading line feed is this one's trailing one.

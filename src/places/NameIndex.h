@@ -36,6 +36,6 @@ private:
     // so a prefix is a match of "\n" + key, an exact name one of
     // "\n" + key + "\n".
     QByteArray m_names = QByteArray(1, '\n');
-    std::vector<quint32> m_starts;  // where each name begins in m_names
-    std::vector<int> m_records;     // the record of each name
+    std::vector<quint32> m_starts; // where each name begins in m_names
+    std::vector<int> m_records;    // the record of each name
 };

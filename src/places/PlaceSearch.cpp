@@ -108,7 +108,8 @@ QList<TPlaceMatch> FindPlaces(QStringView text, const TOwnPlaces *own, const TGa
         if (gazetteer) {
             gazetteer->Names().Find(key, match, [&](int record) {
                 const bool inCountry = code.isEmpty() || gazetteer->InCountry(record, code);
-                return take(gazetteerFound, record, inCountry, [&] { return GazetteerMatch(*gazetteer, record, match); });
+                return take(gazetteerFound, record, inCountry,
+                            [&] { return GazetteerMatch(*gazetteer, record, match); });
             });
         }
     }

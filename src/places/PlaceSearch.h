@@ -13,10 +13,10 @@ class TGazetteer;
 
 // A place of the user's own locality database, as the search needs it.
 struct TOwnPlace {
-    QString name;           // as stored: "SK - Žilina"
-    double latitude = 0;    // degrees, north positive
-    double longitude = 0;   // degrees, east positive
-    int offsetMinutes = 0;  // the record's clock offset from UTC, east positive
+    QString name;          // as stored: "SK - Žilina"
+    double latitude = 0;   // degrees, north positive
+    double longitude = 0;  // degrees, east positive
+    int offsetMinutes = 0; // the record's clock offset from UTC, east positive
 };
 
 // The user's own places, ready to be searched: each by its whole name and,
@@ -38,15 +38,15 @@ private:
 // One place found.
 struct TPlaceMatch {
     TMatch match = TMatch::Contained;
-    bool own = false;         // from the user's own places, else from the gazetteer
-    int index = 0;            // its number in TOwnPlaces::Places() or in the gazetteer
-    QString name;             // as its source writes it
-    QString country;          // ISO 3166-1 alpha-2 code; for an own place the "CC" of "CC - Name", or empty
-    quint32 population = 0;   // 0 for an own place
-    double latitude = 0;      // degrees, north positive
-    double longitude = 0;     // degrees, east positive
-    QByteArray zone;          // a gazetteer place's IANA zone; empty for an own place
-    std::optional<int> offsetMinutes;  // an own place's clock offset
+    bool own = false;                 // from the user's own places, else from the gazetteer
+    int index = 0;                    // its number in TOwnPlaces::Places() or in the gazetteer
+    QString name;                     // as its source writes it
+    QString country;                  // ISO 3166-1 alpha-2 code; for an own place the "CC" of "CC - Name", or empty
+    quint32 population = 0;           // 0 for an own place
+    double latitude = 0;              // degrees, north positive
+    double longitude = 0;             // degrees, east positive
+    QByteArray zone;                  // a gazetteer place's IANA zone; empty for an own place
+    std::optional<int> offsetMinutes; // an own place's clock offset
 };
 
 // What the user asked for as "Name" or "Name, CC" ("Auckland, NZ"): the

@@ -54,8 +54,8 @@ QString TZoneMap::Take(const QByteArray &data) const
         at = end + 1;
     }
     const qint64 cellCount = qint64(m_columns) * m_rows + qint64(nodeCount) * 4;
-    if (zoneCount == 0 || m_poleZone >= zoneCount || m_columns == 0 || m_rows == 0
-        || data.size() - at != cellCount * 2 || zoneCount + qint64(nodeCount) > 0x10000)
+    if (zoneCount == 0 || m_poleZone >= zoneCount || m_columns == 0 || m_rows == 0 || data.size() - at != cellCount * 2
+        || zoneCount + qint64(nodeCount) > 0x10000)
         return fault("the map's sizes do not agree");
     m_cells.resize(std::size_t(cellCount));
     const qsizetype gridCells = qsizetype(m_columns) * m_rows;

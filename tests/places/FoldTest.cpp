@@ -23,47 +23,50 @@ TEST_P(FoldTest, FoldsToThePlainForm)
     EXPECT_EQ(FoldForMatching(QString::fromUtf16(GetParam().text)), QString::fromUtf16(GetParam().folded));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, FoldTest, testing::Values(
+const FoldCase foldCases[] = {
     // Case and accents, composed and decomposed alike.
-    FoldCase{u"Žilina", u"zilina"},
-    FoldCase{u"ŽILINA", u"zilina"},
-    FoldCase{u"Z\u030Cilina", u"zilina"},
-    FoldCase{u"zilina", u"zilina"},
-    FoldCase{u"Piešťany", u"piestany"},
-    FoldCase{u"Győr", u"gyor"},
-    FoldCase{u"Nuku\u02BBalofa", u"nukualofa"},
-    FoldCase{u"Kāneʻohe", u"kaneohe"},
-    FoldCase{u"İzmir", u"izmir"},
-    FoldCase{u"Yeşilköy", u"yesilkoy"},
-    FoldCase{u"Ἀθῆναι", u"αθηναι"},
-    FoldCase{u"ΣΠΆΡΤΗ", u"σπαρτη"},
-    FoldCase{u"Москва", u"москва"},
+    {u"Žilina", u"zilina"},
+    {u"ŽILINA", u"zilina"},
+    {u"Z\u030Cilina", u"zilina"},
+    {u"zilina", u"zilina"},
+    {u"Piešťany", u"piestany"},
+    {u"Győr", u"gyor"},
+    {u"Nuku\u02BBalofa", u"nukualofa"},
+    {u"Kāneʻohe", u"kaneohe"},
+    {u"İzmir", u"izmir"},
+    {u"Yeşilköy", u"yesilkoy"},
+    {u"Ἀθῆναι", u"αθηναι"},
+    {u"ΣΠΆΡΤΗ", u"σπαρτη"},
+    {u"Москва", u"москва"},
     // Letters without a mark to drop.
-    FoldCase{u"Łódź", u"lodz"},
-    FoldCase{u"Straße", u"strasse"},
-    FoldCase{u"Tromsø", u"tromso"},
-    FoldCase{u"Ærøskøbing", u"aeroskobing"},
-    FoldCase{u"Đakovo", u"dakovo"},
-    FoldCase{u"Þorlákshöfn", u"thorlakshofn"},
-    FoldCase{u"Gəncə", u"gence"},
-    FoldCase{u"Diyarbakır", u"diyarbakir"},
-    FoldCase{u"Œuilly", u"oeuilly"},
+    {u"Łódź", u"lodz"},
+    {u"Straße", u"strasse"},
+    {u"Tromsø", u"tromso"},
+    {u"Ærøskøbing", u"aeroskobing"},
+    {u"Đakovo", u"dakovo"},
+    {u"Þorlákshöfn", u"thorlakshofn"},
+    {u"Gəncə", u"gence"},
+    {u"Diyarbakır", u"diyarbakir"},
+    {u"Œuilly", u"oeuilly"},
     // Compatibility forms: ligatures and full-width letters.
-    FoldCase{u"ﬁnale", u"finale"},
-    FoldCase{u"ＴＯＫＹＯ", u"tokyo"},
+    {u"ﬁnale", u"finale"},
+    {u"ＴＯＫＹＯ", u"tokyo"},
     // Blanks, dashes, apostrophes and full stops.
-    FoldCase{u"Saint-Étienne", u"saint etienne"},
-    FoldCase{u"Saint Étienne", u"saint etienne"},
-    FoldCase{u"  SK  -  Žilina ", u"sk zilina"},
-    FoldCase{u"Rostov\u2011na\u2011Donu", u"rostov na donu"},
-    FoldCase{u"L\u2019Aquila", u"laquila"},
-    FoldCase{u"L'Aquila", u"laquila"},
-    FoldCase{u"St. Louis", u"st louis"},
-    FoldCase{u"Dar_es_Salaam", u"dar es salaam"},
-    FoldCase{u"\t\n", u""},
-    FoldCase{u"", u""},
+    {u"Saint-Étienne", u"saint etienne"},
+    {u"Saint Étienne", u"saint etienne"},
+    {u"  SK  -  Žilina ", u"sk zilina"},
+    {u"Rostov\u2011na\u2011Donu", u"rostov na donu"},
+    {u"L\u2019Aquila", u"laquila"},
+    {u"L'Aquila", u"laquila"},
+    {u"St. Louis", u"st louis"},
+    {u"Dar_es_Salaam", u"dar es salaam"},
+    {u"\t\n", u""},
+    {u"", u""},
     // What is neither letter nor gap stays.
-    FoldCase{u"Buenos Aires (Centro)", u"buenos aires (centro)"},
-    FoldCase{u"Nové Mesto nad Váhom, 2", u"nove mesto nad vahom, 2"}));
+    {u"Buenos Aires (Centro)", u"buenos aires (centro)"},
+    {u"Nové Mesto nad Váhom, 2", u"nove mesto nad vahom, 2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, FoldTest, testing::ValuesIn(foldCases));
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "places/Gazetteer.h"
+#include "PlacesTestSupport.h"
 #include "places/PlaceSearch.h"
 #include "places/ZoneMap.h"
-#include "PlacesTestSupport.h"
 
 #include <QSet>
 #include <QTimeZone>
@@ -39,21 +39,24 @@ TEST_P(DamagedGazetteerTest, IsNotAvailableAndSaysWhy)
     EXPECT_TRUE(FindPlaces(u"zilina", nullptr, &gazetteer, 10).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedGazetteerTest, testing::Values(
-    DamagedCase{"empty", ""},
-    DamagedCase{"no zone count", "places\t1\n" + zilina},
-    DamagedCase{"fewer zones than counted", "zones\t2\nEurope/Bratislava\nplaces\t1\n" + zilina},
-    DamagedCase{"fewer places than counted", zonesHeader + "places\t2\n" + zilina},
-    DamagedCase{"more places than counted", zonesHeader + "places\t1\n" + kosice + zilina},
-    DamagedCase{"a field short", zonesHeader + "places\t1\nŽilina\tSK\t\t08\t85985\t49.22315\t18.73941\n"},
-    DamagedCase{"a field too many", zonesHeader + "places\t1\nŽilina\tSK\t\t08\t85985\t49.22315\t18.73941\t0\t0\n"},
-    DamagedCase{"a latitude past the pole", zonesHeader + "places\t1\nŽilina\tSK\t\t08\t85985\t91\t18.73941\t0\n"},
-    DamagedCase{"a longitude past 180", zonesHeader + "places\t1\nŽilina\tSK\t\t08\t85985\t49.2\t-180.5\t0\n"},
-    DamagedCase{"a zone not in the list", zonesHeader + "places\t1\nŽilina\tSK\t\t08\t85985\t49.2\t18.7\t1\n"},
-    DamagedCase{"a population that is no number", zonesHeader + "places\t1\nŽilina\tSK\t\t08\tmany\t49.2\t18.7\t0\n"},
-    DamagedCase{"an empty name", zonesHeader + "places\t1\n\tSK\t\t08\t85985\t49.2\t18.7\t0\n"},
-    DamagedCase{"more inhabitants after fewer", zonesHeader + "places\t2\n" + zilina + kosice},
-    DamagedCase{"the last line cut short", zonesHeader + "places\t1\n" + zilina.chopped(1)}));
+const DamagedCase damagedGazetteers[] = {
+    {"empty", ""},
+    {"no zone count", "places\t1\n" + zilina},
+    {"fewer zones than counted", "zones\t2\nEurope/Bratislava\nplaces\t1\n" + zilina},
+    {"fewer places than counted", zonesHeader + "places\t2\n" + zilina},
+    {"more places than counted", zonesHeader + "places\t1\n" + kosice + zilina},
+    {"a field short", zonesHeader + "places\t1\nŽilina\tSK\t\t08\t85985\t49.22315\t18.73941\n"},
+    {"a field too many", zonesHeader + "places\t1\nŽilina\tSK\t\t08\t85985\t49.22315\t18.73941\t0\t0\n"},
+    {"a latitude past the pole", zonesHeader + "places\t1\nŽilina\tSK\t\t08\t85985\t91\t18.73941\t0\n"},
+    {"a longitude past 180", zonesHeader + "places\t1\nŽilina\tSK\t\t08\t85985\t49.2\t-180.5\t0\n"},
+    {"a zone not in the list", zonesHeader + "places\t1\nŽilina\tSK\t\t08\t85985\t49.2\t18.7\t1\n"},
+    {"a population that is no number", zonesHeader + "places\t1\nŽilina\tSK\t\t08\tmany\t49.2\t18.7\t0\n"},
+    {"an empty name", zonesHeader + "places\t1\n\tSK\t\t08\t85985\t49.2\t18.7\t0\n"},
+    {"more inhabitants after fewer", zonesHeader + "places\t2\n" + zilina + kosice},
+    {"the last line cut short", zonesHeader + "places\t1\n" + zilina.chopped(1)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedGazetteerTest, testing::ValuesIn(damagedGazetteers));
 
 TEST(GazetteerTest, AMissingFileIsNotAvailable)
 {
@@ -117,21 +120,24 @@ TEST_P(ProgramGazetteerTest, FindsTheBestKnownPlaceOfTheName)
     EXPECT_EQ(found[0].zone, QByteArray(GetParam().zone));
 }
 
-INSTANTIATE_TEST_SUITE_P(World, ProgramGazetteerTest, testing::Values(
-    KnownPlace{u"Žilina, SK", 49.22, 18.74, "Europe/Bratislava"},
-    KnownPlace{u"zilina", 49.22, 18.74, "Europe/Bratislava"},
-    KnownPlace{u"Bratislava", 48.15, 17.11, "Europe/Bratislava"},
-    KnownPlace{u"Győr", 47.68, 17.63, "Europe/Budapest"},
-    KnownPlace{u"Lodz", 51.77, 19.46, "Europe/Warsaw"},
-    KnownPlace{u"Nuuk", 64.18, -51.72, "America/Nuuk"},
-    KnownPlace{u"Reykjavik", 64.14, -21.94, "Atlantic/Reykjavik"},
-    KnownPlace{u"Auckland, NZ", -36.85, 174.76, "Pacific/Auckland"},
-    KnownPlace{u"Kathmandu", 27.71, 85.32, "Asia/Kathmandu"},
-    KnownPlace{u"Adelaide, AU", -34.93, 138.60, "Australia/Adelaide"},
-    KnownPlace{u"Honolulu", 21.31, -157.86, "Pacific/Honolulu"},
-    KnownPlace{u"Tokyo", 35.69, 139.69, "Asia/Tokyo"},
-    KnownPlace{u"Sao Paulo", -23.55, -46.63, "America/Sao_Paulo"},
-    KnownPlace{u"Nuku'alofa", -21.14, -175.20, "Pacific/Tongatapu"}));
+const KnownPlace knownPlaces[] = {
+    {u"Žilina, SK", 49.22, 18.74, "Europe/Bratislava"},
+    {u"zilina", 49.22, 18.74, "Europe/Bratislava"},
+    {u"Bratislava", 48.15, 17.11, "Europe/Bratislava"},
+    {u"Győr", 47.68, 17.63, "Europe/Budapest"},
+    {u"Lodz", 51.77, 19.46, "Europe/Warsaw"},
+    {u"Nuuk", 64.18, -51.72, "America/Nuuk"},
+    {u"Reykjavik", 64.14, -21.94, "Atlantic/Reykjavik"},
+    {u"Auckland, NZ", -36.85, 174.76, "Pacific/Auckland"},
+    {u"Kathmandu", 27.71, 85.32, "Asia/Kathmandu"},
+    {u"Adelaide, AU", -34.93, 138.60, "Australia/Adelaide"},
+    {u"Honolulu", 21.31, -157.86, "Pacific/Honolulu"},
+    {u"Tokyo", 35.69, 139.69, "Asia/Tokyo"},
+    {u"Sao Paulo", -23.55, -46.63, "America/Sao_Paulo"},
+    {u"Nuku'alofa", -21.14, -175.20, "Pacific/Tongatapu"},
+};
+
+INSTANTIATE_TEST_SUITE_P(World, ProgramGazetteerTest, testing::ValuesIn(knownPlaces));
 
 // Each place's zone is one the system's tzdata knows and one the zone map
 // can give (whose names are checked against tzdata in the map's tests).

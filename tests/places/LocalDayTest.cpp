@@ -1,6 +1,6 @@
 #include "places/LocalDay.h"
-#include "places/ZoneMap.h"
 #include "PlacesTestSupport.h"
+#include "places/ZoneMap.h"
 
 #include <QMap>
 #include <QProcess>
@@ -31,7 +31,7 @@ QTimeZone Clock(const QByteArray &text)
 // A local time as the fixtures write it, "2024-07-16T00:25:50-01:00:00": the
 // clock's reading and its offset in seconds.
 struct Reading {
-    QDateTime wallClock;  // the reading, as if it were UTC
+    QDateTime wallClock; // the reading, as if it were UTC
     int offsetSeconds;
 };
 
@@ -56,7 +56,8 @@ testing::AssertionResult DenotesItsInstant(const TLocalEvent &event)
     if (shown == event.utc.toMSecsSinceEpoch() && event.local.offsetFromUtc() == event.offsetSeconds)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << event.local.toString(Qt::ISODateWithMs).toStdString() << " with offset "
-                                       << event.offsetSeconds << " s for " << event.utc.toString(Qt::ISODateWithMs).toStdString();
+                                       << event.offsetSeconds << " s for "
+                                       << event.utc.toString(Qt::ISODateWithMs).toStdString();
 }
 
 // How far suncalc's formulation may lie from the program's. Its solar
@@ -130,7 +131,7 @@ const ZonePlace changingZones[] = {
 
 // A change of a zone's offset, and the zone's offset at an instant from all of them.
 struct Change {
-    qint64 atMs;  // the first instant of the new offset
+    qint64 atMs; // the first instant of the new offset
     int before;
     int after;
 };
@@ -231,22 +232,25 @@ TEST_P(SkippedAndRepeatedDayTest, HasTheNoonOfTheDay)
     EXPECT_EQ(day.noon->offsetSeconds, c.noonOffsetSeconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(DateLine, SkippedAndRepeatedDayTest, testing::Values(
+const CalendarCase dateLineDays[] = {
     // Samoa went from UTC-10 to UTC+14 at the end of 29 December 2011.
-    CalendarCase{"Pacific/Apia", -13.83, -171.77, QDate(2011, 12, 30), false, 0},
-    CalendarCase{"Pacific/Apia", -13.83, -171.77, QDate(2011, 12, 29), true, -10 * 3600},
-    CalendarCase{"Pacific/Apia", -13.83, -171.77, QDate(2011, 12, 31), true, 14 * 3600},
+    {"Pacific/Apia", -13.83, -171.77, QDate(2011, 12, 30), false, 0},
+    {"Pacific/Apia", -13.83, -171.77, QDate(2011, 12, 29), true, -10 * 3600},
+    {"Pacific/Apia", -13.83, -171.77, QDate(2011, 12, 31), true, 14 * 3600},
     // The Line Islands went from UTC-10 to UTC+14 at the start of 31 December 1994.
-    CalendarCase{"Pacific/Kiritimati", 1.87, -157.43, QDate(1994, 12, 31), false, 0},
+    {"Pacific/Kiritimati", 1.87, -157.43, QDate(1994, 12, 31), false, 0},
     // Kwajalein went from UTC-12 to UTC+12 at the end of 20 August 1993, and
     // had gone from UTC+11 to UTC-12 on 1 October 1969 (at 0:00, back to
     // 30 September at 1:00).
-    CalendarCase{"Pacific/Kwajalein", 9.08, 167.33, QDate(1993, 8, 21), false, 0},
-    CalendarCase{"Pacific/Kwajalein", 9.08, 167.33, QDate(1969, 9, 30), true, 11 * 3600},
+    {"Pacific/Kwajalein", 9.08, 167.33, QDate(1993, 8, 21), false, 0},
+    {"Pacific/Kwajalein", 9.08, 167.33, QDate(1969, 9, 30), true, 11 * 3600},
     // Samoa's mean time went from 12:33:04 ahead of UTC to 11:26:56 behind
     // it on 4 July 1892, which it counted twice.
-    CalendarCase{"Pacific/Apia", -13.83, -171.77, QDate(1892, 7, 4), true, 12 * 3600 + 33 * 60 + 4},
-    CalendarCase{"Pacific/Apia", -13.83, -171.77, QDate(1892, 7, 5), true, -(11 * 3600 + 26 * 60 + 56)}));
+    {"Pacific/Apia", -13.83, -171.77, QDate(1892, 7, 4), true, 12 * 3600 + 33 * 60 + 4},
+    {"Pacific/Apia", -13.83, -171.77, QDate(1892, 7, 5), true, -(11 * 3600 + 26 * 60 + 56)},
+};
+
+INSTANTIATE_TEST_SUITE_P(DateLine, SkippedAndRepeatedDayTest, testing::ValuesIn(dateLineDays));
 
 TEST(LocalDayTest, SunsetAtNuukInJulyFallsAfterMidnight)
 {
@@ -254,7 +258,8 @@ TEST(LocalDayTest, SunsetAtNuukInJulyFallsAfterMidnight)
     const TLocalDay day = LocalDayInZone("America/Nuuk", QDate(2024, 7, 15), 64.18347, -51.72157);
     ASSERT_TRUE(day.sunset);
     const QDateTime expected(QDate(2024, 7, 16), QTime(0, 22), Qt::UTC);
-    EXPECT_LE(std::abs(WallClock(*day.sunset).secsTo(expected)), 60) << day.sunset->local.toString(Qt::ISODate).toStdString();
+    EXPECT_LE(std::abs(WallClock(*day.sunset).secsTo(expected)), 60)
+        << day.sunset->local.toString(Qt::ISODate).toStdString();
     EXPECT_EQ(day.sunset->offsetSeconds, -3600);
 }
 
@@ -282,11 +287,11 @@ TEST(LocalDayTest, MeanTimeOfBratislavaDenotesTheInstantToTheSecond)
 
 TEST(LocalDayTest, AClockTheSystemDoesNotKnowHasNoEvents)
 {
-    for (const TLocalDay &day : {LocalDayInZone("Europe/Nowhere", QDate(2024, 7, 15), 48, 17),
-                                 LocalDayAtOffset(15 * 3600, QDate(2024, 7, 15), 48, 17),
-                                 LocalDayEvents(QTimeZone(), QDate(2024, 7, 15), 48, 17),
-                                 LocalDayInZone("Europe/Bratislava", QDate(), 48, 17),
-                                 LocalDayInZone("Europe/Bratislava", QDate(1, 1, 1), 48, 17)}) {
+    for (const TLocalDay &day :
+         {LocalDayInZone("Europe/Nowhere", QDate(2024, 7, 15), 48, 17),
+          LocalDayAtOffset(15 * 3600, QDate(2024, 7, 15), 48, 17),
+          LocalDayEvents(QTimeZone(), QDate(2024, 7, 15), 48, 17), LocalDayInZone("Europe/Bratislava", QDate(), 48, 17),
+          LocalDayInZone("Europe/Bratislava", QDate(1, 1, 1), 48, 17)}) {
         EXPECT_FALSE(day.noon);
         EXPECT_FALSE(day.sunrise);
         EXPECT_FALSE(day.sunset);

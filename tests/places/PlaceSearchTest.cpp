@@ -1,6 +1,6 @@
-#include "places/Gazetteer.h"
 #include "places/PlaceSearch.h"
 #include "PlacesTestSupport.h"
+#include "places/Gazetteer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,9 @@ std::vector<std::string> Described(const QList<TPlaceMatch> &matches)
 {
     std::vector<std::string> names;
     for (const TPlaceMatch &match : matches)
-        names.push_back((match.own ? QStringLiteral("*") + match.name : match.name + QStringLiteral("/") + match.country)
-                            .toStdString());
+        names.push_back(
+            (match.own ? QStringLiteral("*") + match.name : match.name + QStringLiteral("/") + match.country)
+                .toStdString());
     return names;
 }
 
@@ -60,43 +61,50 @@ TEST_P(SearchOrderTest, FindsBestFirst)
     std::vector<std::string> expected;
     for (const char16_t *name : c.expected)
         expected.push_back(QString::fromUtf16(name).toStdString());
-    EXPECT_EQ(Described(FindPlaces(QString::fromUtf16(c.text), &own, gazetteer, c.limit, QString::fromUtf16(c.country))),
-              expected);
+    EXPECT_EQ(
+        Described(FindPlaces(QString::fromUtf16(c.text), &own, gazetteer, c.limit, QString::fromUtf16(c.country))),
+        expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallGazetteer, SearchOrderTest, testing::Values(
+const SearchCase searchCases[] = {
     // Exact names first (own before the gazetteer's, then most inhabitants),
     // then names that begin with the text, then names that contain it; a
     // place whose two names match is there once.
-    SearchCase{u"zilina", u"", 10, {u"*SK - Žilina", u"Žilina/SK", u"Žilina/CZ", u"Žilina-Zástranie/SK", u"Horná Žilina/SK"}},
-    SearchCase{u"ŽILINA", u"", 10, {u"*SK - Žilina", u"Žilina/SK", u"Žilina/CZ", u"Žilina-Zástranie/SK", u"Horná Žilina/SK"}},
-    SearchCase{u"Z\u030Cilina", u"", 10, {u"*SK - Žilina", u"Žilina/SK", u"Žilina/CZ", u"Žilina-Zástranie/SK", u"Horná Žilina/SK"}},
-    SearchCase{u"bratislava", u"", 10, {u"Bratislava/SK", u"Bratislava - Vajnory/SK"}},
-    SearchCase{u"lava", u"", 10, {u"Bratislava/SK", u"Bratislava - Vajnory/SK"}},
-    SearchCase{u"sk", u"", 10, {u"*SK - Žilina", u"*SK - Sliač"}},
+    {u"zilina", u"", 10, {u"*SK - Žilina", u"Žilina/SK", u"Žilina/CZ", u"Žilina-Zástranie/SK", u"Horná Žilina/SK"}},
+    {u"ŽILINA", u"", 10, {u"*SK - Žilina", u"Žilina/SK", u"Žilina/CZ", u"Žilina-Zástranie/SK", u"Horná Žilina/SK"}},
+    {u"Z\u030Cilina",
+     u"",
+     10,
+     {u"*SK - Žilina", u"Žilina/SK", u"Žilina/CZ", u"Žilina-Zástranie/SK", u"Horná Žilina/SK"}},
+    {u"bratislava", u"", 10, {u"Bratislava/SK", u"Bratislava - Vajnory/SK"}},
+    {u"lava", u"", 10, {u"Bratislava/SK", u"Bratislava - Vajnory/SK"}},
+    {u"sk", u"", 10, {u"*SK - Žilina", u"*SK - Sliač"}},
     // A prefix of the gazetteer goes before what an own place merely contains.
-    SearchCase{u"k", u"", 4, {u"Košice/SK", u"Kāneʻohe/US", u"*SK - Žilina", u"*SK - Sliač"}},
-    SearchCase{u"i", u"", 3, {u"*SK - Žilina", u"*SK - Sliač", u"Bratislava/SK"}},
-    SearchCase{u"i", u"", 0, {}},
+    {u"k", u"", 4, {u"Košice/SK", u"Kāneʻohe/US", u"*SK - Žilina", u"*SK - Sliač"}},
+    {u"i", u"", 3, {u"*SK - Žilina", u"*SK - Sliač", u"Bratislava/SK"}},
+    {u"i", u"", 0, {}},
     // Folded letters, blanks and dashes.
-    SearchCase{u"lodz", u"", 10, {u"Łódź/PL"}},
-    SearchCase{u"grossen", u"", 10, {u"Großenhain/DE"}},
-    SearchCase{u"saint etienne", u"", 10, {u"Saint-Étienne/FR"}},
-    SearchCase{u"SAINT-ETIENNE", u"", 10, {u"Saint-Étienne/FR"}},
-    SearchCase{u"kaneohe", u"", 10, {u"Kāneʻohe/US"}},
-    SearchCase{u"sliac", u"", 10, {u"*SK - Sliač"}},
-    SearchCase{u"gyor", u"", 10, {u"*HU - Győr"}},
-    SearchCase{u"chopkom", u"", 10, {u"*Chata pod Chopkom"}},
+    {u"lodz", u"", 10, {u"Łódź/PL"}},
+    {u"grossen", u"", 10, {u"Großenhain/DE"}},
+    {u"saint etienne", u"", 10, {u"Saint-Étienne/FR"}},
+    {u"SAINT-ETIENNE", u"", 10, {u"Saint-Étienne/FR"}},
+    {u"kaneohe", u"", 10, {u"Kāneʻohe/US"}},
+    {u"sliac", u"", 10, {u"*SK - Sliač"}},
+    {u"gyor", u"", 10, {u"*HU - Győr"}},
+    {u"chopkom", u"", 10, {u"*Chata pod Chopkom"}},
     // Within a country: the own place's "CC - ", the gazetteer's codes.
-    SearchCase{u"zilina", u"CZ", 10, {u"Žilina/CZ"}},
-    SearchCase{u"zilina", u"sk", 10, {u"*SK - Žilina", u"Žilina/SK", u"Žilina-Zástranie/SK", u"Horná Žilina/SK"}},
-    SearchCase{u"mariehamn", u"FI", 10, {u"Mariehamn/AX"}},
-    SearchCase{u"mariehamn", u"AX", 10, {u"Mariehamn/AX"}},
-    SearchCase{u"mariehamn", u"SE", 10, {}},
+    {u"zilina", u"CZ", 10, {u"Žilina/CZ"}},
+    {u"zilina", u"sk", 10, {u"*SK - Žilina", u"Žilina/SK", u"Žilina-Zástranie/SK", u"Horná Žilina/SK"}},
+    {u"mariehamn", u"FI", 10, {u"Mariehamn/AX"}},
+    {u"mariehamn", u"AX", 10, {u"Mariehamn/AX"}},
+    {u"mariehamn", u"SE", 10, {}},
     // Nothing to look for, or nothing found.
-    SearchCase{u"", u"", 10, {}},
-    SearchCase{u"  -  ", u"", 10, {}},
-    SearchCase{u"xyz", u"", 10, {}}));
+    {u"", u"", 10, {}},
+    {u"  -  ", u"", 10, {}},
+    {u"xyz", u"", 10, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallGazetteer, SearchOrderTest, testing::ValuesIn(searchCases));
 
 TEST(PlaceSearchTest, AMatchCarriesItsPlace)
 {
@@ -166,14 +174,17 @@ TEST_P(PlaceQueryTest, SplitsTheCountryOff)
     EXPECT_EQ(query.country, QString::fromUtf16(GetParam().country));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, PlaceQueryTest, testing::Values(
-    QueryCase{u"Auckland, NZ", u"Auckland", u"NZ"},
-    QueryCase{u" Auckland ,nz ", u"Auckland", u"NZ"},
-    QueryCase{u"Paris, Texas, US", u"Paris, Texas", u"US"},
-    QueryCase{u"Auckland", u"Auckland", u""},
-    QueryCase{u"Washington, D.C.", u"Washington, D.C.", u""},
-    QueryCase{u"Nové Mesto, 2", u"Nové Mesto, 2", u""},
-    QueryCase{u"Buenos Aires, ARG", u"Buenos Aires, ARG", u""},
-    QueryCase{u"Žilina, Sk", u"Žilina", u"SK"}));
+const QueryCase queryCases[] = {
+    {u"Auckland, NZ", u"Auckland", u"NZ"},
+    {u" Auckland ,nz ", u"Auckland", u"NZ"},
+    {u"Paris, Texas, US", u"Paris, Texas", u"US"},
+    {u"Auckland", u"Auckland", u""},
+    {u"Washington, D.C.", u"Washington, D.C.", u""},
+    {u"Nové Mesto, 2", u"Nové Mesto, 2", u""},
+    {u"Buenos Aires, ARG", u"Buenos Aires, ARG", u""},
+    {u"Žilina, Sk", u"Žilina", u"SK"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, PlaceQueryTest, testing::ValuesIn(queryCases));
 
 } // namespace
