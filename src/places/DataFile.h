@@ -12,7 +12,7 @@ class TDataFile {
 public:
     // Keeps what a file's content holds; gives the fault found, and then
     // keeps nothing, or an empty text.
-    using TTake = std::function<QString(const QByteArray &content)>;
+    using TTake = std::function<QString(QByteArray content)>;
 
     TDataFile(QString filePath, qint64 largestSize, TTake take);
     TDataFile(const TDataFile &) = delete;

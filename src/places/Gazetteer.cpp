@@ -92,13 +92,13 @@ private:
 } // namespace
 
 TGazetteer::TGazetteer(QString filePath)
-    : TDataFile(std::move(filePath), largestFile, [this](const QByteArray &content) { return Take(content); })
+    : TDataFile(std::move(filePath), largestFile, [this](QByteArray content) { return Take(std::move(content)); })
 {
 }
 
-QString TGazetteer::Take(const QByteArray &content) const
+QString TGazetteer::Take(QByteArray content) const
 {
-    m_text = content;
+    m_text = std::move(content);
     TLineReader lines(m_text);
     const auto fault = [&](const char *what) {
         QString text = QStringLiteral("line %1: %2").arg(lines.Number()).arg(QLatin1String(what));
@@ -147,6 +147,8 @@ QString TGazetteer::Take(const QByteArray &content) const
     }
     if (lines.Next() || !lines.AtEnd())
         return fault("more than the places counted");
+    // Reading leaves room to grow, which the text never does.
+    m_text.squeeze();
     return {};
 }
 

@@ -43,7 +43,7 @@ public:
     qsizetype Bytes() const;
 
 private:
-    QString Take(const QByteArray &content) const;
+    QString Take(QByteArray content) const;
 
     mutable QByteArray m_text;            // the file as read
     mutable std::vector<quint32> m_lines; // where each place's line begins in m_text
