@@ -147,7 +147,7 @@ void TSunTime::SetDate(TDateTime value)
     m_eventDate = day;
     if (m_useSysTimeZone)
         m_timeZone = SystemZoneHours();
-    m_eventsValid = false;
+    Invalidate();
 }
 
 TDateTime TSunTime::GetEventTime(int event)
@@ -172,7 +172,7 @@ void TSunTime::SetTimeZone(long double hours)
         return;
     m_timeZone = hours;
     m_useSysTimeZone = false;
-    m_eventsValid = false;
+    Invalidate();
 }
 
 void TSunTime::SetUseSysTimeZone(bool value)
@@ -182,27 +182,110 @@ void TSunTime::SetUseSysTimeZone(bool value)
     m_useSysTimeZone = value;
     if (value) {
         m_timeZone = SystemZoneHours();
-        m_eventsValid = false;
+        Invalidate();
     }
 }
 
 void TSunTime::AngleChanged(TAngle &)
 {
+    Invalidate();
+}
+
+void TSunTime::Invalidate()
+{
     m_eventsValid = false;
+    m_solarDay.reset();
 }
 
 void TSunTime::Calculate()
 {
-    const SolarEvents events = SolarEventsUTC(JulianDay(m_eventDate), m_latitude.GetValue(), m_longitude.GetValue());
-    m_sunriseTime = events.sunrise ? ToLocalTime(*events.sunrise) : 0;
-    m_sunsetTime = events.sunset ? ToLocalTime(*events.sunset) : 0;
+    const SolarEvents events = SolarEventsUTC(JulianDayOfEvents(), m_latitude.GetValue(), m_longitude.GetValue());
+    m_riseSet = {events.sunrise, events.sunset};
+    m_noonMinutes = events.noon;
+    m_sunriseTime = events.sunrise.Occurs() ? ToLocalTime(events.sunrise.minutes) : 0;
+    m_sunsetTime = events.sunset.Occurs() ? ToLocalTime(events.sunset.minutes) : 0;
     m_noonTime = ToLocalTime(events.noon);
     m_eventsValid = true;
 }
 
+TEventStatus TSunTime::GetEventStatus(int event)
+{
+    switch (event) {
+    case seSunrise:
+        return GetCrossingStatus(THorizon::RiseSet, TCrossing::Rise);
+    case seSunset:
+        return GetCrossingStatus(THorizon::RiseSet, TCrossing::Set);
+    case seNoon:
+        return TEventStatus::Occurs;
+    default:
+        return TEventStatus::PolarNight;
+    }
+}
+
+const SolarDay &TSunTime::Twilights()
+{
+    if (!m_solarDay)
+        m_solarDay = SolarDayUTC(JulianDayOfEvents(), m_latitude.GetValue(), m_longitude.GetValue());
+    return *m_solarDay;
+}
+
+const HorizonCrossings &TSunTime::CrossingsOf(THorizon horizon)
+{
+    // Sunrise and sunset from the cache they have always had, so that they
+    // agree with GetEventTime whatever was asked first.
+    if (horizon == THorizon::RiseSet) {
+        if (!m_eventsValid)
+            Calculate();
+        return m_riseSet;
+    }
+    return Twilights()[horizon];
+}
+
+TDateTime TSunTime::GetCrossingTime(THorizon horizon, TCrossing crossing)
+{
+    if (horizon == THorizon::RiseSet)
+        return GetEventTime(crossing == TCrossing::Rise ? seSunrise : seSunset);
+    const HorizonCrossings &crossings = CrossingsOf(horizon);
+    const CrossingTime &time = crossing == TCrossing::Rise ? crossings.rise : crossings.set;
+    return time.Occurs() ? ToLocalTime(time.minutes) : 0;
+}
+
+TEventStatus TSunTime::GetCrossingStatus(THorizon horizon, TCrossing crossing)
+{
+    const HorizonCrossings &crossings = CrossingsOf(horizon);
+    return (crossing == TCrossing::Rise ? crossings.rise : crossings.set).status;
+}
+
+Real TSunTime::GetDayLength(THorizon horizon)
+{
+    if (!m_eventsValid)
+        Calculate();
+    return DayLength(CrossingsOf(horizon), m_noonMinutes);
+}
+
+std::optional<Real> TSunTime::GetEventAzimuth(TCrossing crossing)
+{
+    const HorizonCrossings &crossings = CrossingsOf(THorizon::RiseSet);
+    const CrossingTime &time = crossing == TCrossing::Rise ? crossings.rise : crossings.set;
+    if (!time.Occurs())
+        return std::nullopt;
+    return SunPositionUTC(JulianDayOfEvents(), time.minutes, m_latitude.GetValue(), m_longitude.GetValue()).azimuth;
+}
+
+SunPosition TSunTime::GetSunPosition(Real localMinutes) const
+{
+    return SunPositionUTC(
+        JulianDayOfEvents(), localMinutes - m_timeZone * 60, m_latitude.GetValue(), m_longitude.GetValue());
+}
+
+Real TSunTime::JulianDayOfEvents() const
+{
+    return JulianDay(m_eventDate);
+}
+
 bool TSunTime::SunUpAtNoon() const
 {
-    return ::SunUpAtNoon(JulianDay(m_eventDate), m_latitude.GetValue(), m_longitude.GetValue());
+    return ::SunUpAtNoon(JulianDayOfEvents(), m_latitude.GetValue(), m_longitude.GetValue());
 }
 
 TDateTime TSunTime::ToLocalTime(Real minutes) const
