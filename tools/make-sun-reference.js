@@ -153,6 +153,12 @@ const Sweeps = [
     {horizon: 'astronomical', latitudes: [49.2, 52, 56, -52]},
 ];
 
+// Days on which the passes from noon missed a night that the Sun's lower
+// declination round midnight makes: a few days round each, on the rise-and-set horizon.
+const NightsMissed = [
+    {latitude: 85, longitude: -90, days: [[2024, 3, 29], [2024, 3, 30], [2024, 3, 31]]},
+];
+
 function nearTheHorizon(place, year, month, day, horizon) {
     const observer = new Astronomy.Observer(place.latitude, place.longitude, 0);
     const noon = solarNoon(observer, dayStart(year, month, day));
@@ -171,6 +177,10 @@ function writeEvents() {
             rows.push(...eventRows(place, y, m, d, Horizons));
         for (const [y, m, d] of [[1950, 3, 20], [2006, 6, 21], [2006, 12, 21], [2050, 9, 23]])
             rows.push(...eventRows(place, y, m, d, Horizons));
+    }
+    for (const place of NightsMissed) {
+        for (const [y, m, d] of place.days)
+            rows.push(...eventRows(place, y, m, d, [Horizons[0]]));
     }
     for (const sweep of Sweeps) {
         const horizon = Horizons.find(h => h.name === sweep.horizon);

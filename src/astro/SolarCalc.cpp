@@ -266,18 +266,16 @@ Real EquationOfTime(Real t)
 
 namespace {
 
-// The latitude's part of the hour angle and of the altitude, the same in every pass of a day.
-struct LatitudeTerms {
-    Real degrees;
-    Real sine;
-    Real cosine;
-    Real tangent;
-};
-
 LatitudeTerms LatitudeTermsOf(Real latitude)
 {
     const Real phi = DegToRad(latitude);
-    return {latitude, std::sin(phi), std::cos(phi), std::tan(phi)};
+    return {latitude, std::cos(phi), std::tan(phi)};
+}
+
+DeclinationTerms DeclinationTermsOf(Real declination)
+{
+    const Real delta = DegToRad(declination);
+    return {declination, std::cos(delta), std::tan(delta)};
 }
 
 // A horizon as every pass takes it: its altitude and the cosine of its zenith distance.
@@ -303,16 +301,15 @@ struct HourAngle {
     TEventStatus none = TEventStatus::PolarNight;
 };
 
-HourAngle HourAngleOf(Real declination, const LatitudeTerms &latitude, const Horizon &horizon)
+HourAngle HourAngleOf(const DeclinationTerms &declination, const LatitudeTerms &latitude, const Horizon &horizon)
 {
-    const Real delta = DegToRad(declination);
-    const Real x = horizon.zenithCosine / (latitude.cosine * std::cos(delta)) - latitude.tangent * std::tan(delta);
+    const Real x = horizon.zenithCosine / (latitude.cosine * declination.cosine) - latitude.tangent * declination.tangent;
     if (const auto angle = ArcCos(x))
         return {RadToDeg(*angle)};
     // The Sun keeps the side it has at noon, when it stands 90° - |φ - δ| high.
     // (The sign of x would tell too, but at a pole the latitude's cosine may
     // round to either side of zero.)
-    const bool up = 90 - std::fabs(latitude.degrees - declination) > horizon.altitude;
+    const bool up = 90 - std::fabs(latitude.degrees - declination.degrees) > horizon.altitude;
     return {std::nullopt, up ? TEventStatus::PolarDay : TEventStatus::PolarNight};
 }
 
@@ -324,9 +321,9 @@ HourAngle Signed(HourAngle angle, TCrossing crossing)
     return angle;
 }
 
-std::optional<Real> RiseAngle(Real declination, const LatitudeTerms &latitude)
+std::optional<Real> RiseAngle(Real declination, Real latitude)
 {
-    return HourAngleOf(declination, latitude, HorizonOf(RiseSetAltitude)).degrees;
+    return HourAngleOf(DeclinationTermsOf(declination), LatitudeTermsOf(latitude), HorizonOf(RiseSetAltitude)).degrees;
 }
 
 } // namespace
@@ -345,12 +342,12 @@ std::optional<Real> CrossingTime::Minutes() const
 
 std::optional<Real> SunriseHourAngle(Real declination, Real latitude)
 {
-    return RiseAngle(declination, LatitudeTermsOf(latitude));
+    return RiseAngle(declination, latitude);
 }
 
 std::optional<Real> SunsetHourAngle(Real declination, Real latitude)
 {
-    return Opposite(RiseAngle(declination, LatitudeTermsOf(latitude)));
+    return Opposite(RiseAngle(declination, latitude));
 }
 
 Real SolarNoonUTC(Real jd, Real longitude)
@@ -366,21 +363,6 @@ SunPlace PlaceAtMinutes(Real jd, Real minutes)
     return SunPlaceAt(JulianCentury(jd + minutes / 1440));
 }
 
-// What all the events of one day at a place start from.
-struct DayStart {
-    Real jd;
-    LatitudeTerms latitude;
-    Real longitude;
-    Real noon;
-    SunPlace atNoon;
-};
-
-DayStart DayStartOf(Real jd, Real latitude, Real longitude)
-{
-    const Real noon = SolarNoonUTC(jd, longitude);
-    return {jd, LatitudeTermsOf(latitude), longitude, noon, PlaceAtMinutes(jd, noon)};
-}
-
 CrossingTime NoCrossing(TEventStatus status)
 {
     return {status, 0};
@@ -393,18 +375,6 @@ std::optional<Real> EventTime(const SunPlace &place, Real angle, Real longitude)
     if (!std::isfinite(result))
         return std::nullopt;
     return result;
-}
-
-// How far the Sun's centre stands above the horizon at a moment, as the
-// cosine of its zenith distance less the horizon's: positive above.
-Real Elevation(const DayStart &day, const Horizon &horizon, Real minutes)
-{
-    const SunPlace place = PlaceAtMinutes(day.jd, minutes);
-    // The hour angle, from the moment's own solar noon.
-    const Real hourAngle = DegToRad((720 + 4 * day.longitude - place.equationOfTime - minutes) / 4);
-    const Real delta = DegToRad(place.declination);
-    return day.latitude.sine * std::sin(delta) + day.latitude.cosine * std::cos(delta) * std::cos(hourAngle)
-        - horizon.zenithCosine;
 }
 
 // Over half a day the declination strays from the straight line between its
@@ -458,7 +428,7 @@ Real Root(F f, Real below, Real above)
 // passes from noon found the Sun above the horizon all day at the declination
 // they took. Near the pole's day that is no proof: half a day away from noon
 // the declination differs by up to 0.2°, and so may the lowest altitude.
-CrossingTime SearchHalfDay(const DayStart &day, const Horizon &horizon, TCrossing crossing)
+CrossingTime SearchHalfDay(const SolarDayStart &day, const Horizon &horizon, TCrossing crossing)
 {
     const bool rise = crossing == TCrossing::Rise;
     // The half ends at solar noon on one side and at the lowest point of the
@@ -472,7 +442,17 @@ CrossingTime SearchHalfDay(const DayStart &day, const Horizon &horizon, TCrossin
     if (!(closest - DeclinationBend - 90 <= horizon.altitude))
         return NoCrossing(TEventStatus::PolarDay);
 
-    const auto elevation = [&](Real minutes) { return Elevation(day, horizon, minutes); };
+    // How far the Sun's centre stands above the horizon at a moment, as the
+    // cosine of its zenith distance less the horizon's: positive above.
+    const Real latitudeSine = std::sin(DegToRad(day.latitude.degrees));
+    const auto elevation = [&](Real minutes) {
+        const SunPlace place = PlaceAtMinutes(day.jd, minutes);
+        // The hour angle, from the moment's own solar noon.
+        const Real hourAngle = DegToRad((720 + 4 * day.longitude - place.equationOfTime - minutes) / 4);
+        const Real delta = DegToRad(place.declination);
+        return latitudeSine * std::sin(delta) + day.latitude.cosine * std::cos(delta) * std::cos(hourAngle)
+            - horizon.zenithCosine;
+    };
     if (!(elevation(day.noon) > 0))
         return NoCrossing(TEventStatus::PolarNight);
     // The Sun's height follows the hour angle's cosine, tilted a little by the
@@ -488,18 +468,24 @@ CrossingTime SearchHalfDay(const DayStart &day, const Horizon &horizon, TCrossin
     return {TEventStatus::Occurs, at};
 }
 
+// The first pass at noon, the same for rise and set but for its sign.
+HourAngle FirstPass(const SolarDayStart &day, const Horizon &horizon)
+{
+    return HourAngleOf(day.declinationAtNoon, day.latitude, horizon);
+}
+
 // Two passes from solar noon; where either finds no crossing with the Sun up,
 // the search over the half day.
-CrossingTime Crossing(const DayStart &day, const Horizon &horizon, TCrossing crossing)
+CrossingTime Crossing(const SolarDayStart &day, const Horizon &horizon, HourAngle first, TCrossing crossing)
 {
-    HourAngle angle = Signed(HourAngleOf(day.atNoon.declination, day.latitude, horizon), crossing);
+    HourAngle angle = Signed(first, crossing);
     if (angle.degrees) {
         // No time comes only of values that are no numbers.
         const auto guess = EventTime(day.atNoon, *angle.degrees, day.longitude);
         if (!guess)
             return NoCrossing(TEventStatus::PolarNight);
         const SunPlace place = PlaceAtMinutes(day.jd, *guess);
-        angle = Signed(HourAngleOf(place.declination, day.latitude, horizon), crossing);
+        angle = Signed(HourAngleOf(DeclinationTermsOf(place.declination), day.latitude, horizon), crossing);
         if (angle.degrees) {
             const auto result = EventTime(place, *angle.degrees, day.longitude);
             return result ? CrossingTime{TEventStatus::Occurs, *result} : NoCrossing(TEventStatus::PolarNight);
@@ -512,17 +498,32 @@ CrossingTime Crossing(const DayStart &day, const Horizon &horizon, TCrossing cro
     return SearchHalfDay(day, horizon, crossing);
 }
 
-HorizonCrossings CrossingsAt(const DayStart &day, Real altitude)
+} // namespace
+
+SolarDayStart SolarDayStartOf(Real jd, Real latitude, Real longitude)
 {
-    const Horizon horizon = HorizonOf(altitude);
-    return {Crossing(day, horizon, TCrossing::Rise), Crossing(day, horizon, TCrossing::Set)};
+    SolarDayStart day;
+    day.jd = jd;
+    day.longitude = longitude;
+    day.latitude = LatitudeTermsOf(latitude);
+    day.noon = SolarNoonUTC(jd, longitude);
+    day.atNoon = PlaceAtMinutes(jd, day.noon);
+    day.declinationAtNoon = DeclinationTermsOf(day.atNoon.declination);
+    return day;
 }
 
-} // namespace
+HorizonCrossings CrossingsUTC(const SolarDayStart &day, Real altitude)
+{
+    const Horizon horizon = HorizonOf(altitude);
+    const HourAngle first = FirstPass(day, horizon);
+    return {Crossing(day, horizon, first, TCrossing::Rise), Crossing(day, horizon, first, TCrossing::Set)};
+}
 
 CrossingTime CrossingUTC(TCrossing crossing, Real jd, Real latitude, Real longitude, Real altitude)
 {
-    return Crossing(DayStartOf(jd, latitude, longitude), HorizonOf(altitude), crossing);
+    const SolarDayStart day = SolarDayStartOf(jd, latitude, longitude);
+    const Horizon horizon = HorizonOf(altitude);
+    return Crossing(day, horizon, FirstPass(day, horizon), crossing);
 }
 
 std::optional<Real> SunriseUTC(Real jd, Real latitude, Real longitude)
@@ -550,18 +551,18 @@ Real DayLength(const HorizonCrossings &crossings, Real noon)
 
 SolarEvents SolarEventsUTC(Real jd, Real latitude, Real longitude)
 {
-    const DayStart day = DayStartOf(jd, latitude, longitude);
-    const HorizonCrossings crossings = CrossingsAt(day, RiseSetAltitude);
+    const SolarDayStart day = SolarDayStartOf(jd, latitude, longitude);
+    const HorizonCrossings crossings = CrossingsUTC(day, RiseSetAltitude);
     return {crossings.rise, day.noon, crossings.set};
 }
 
 SolarDay SolarDayUTC(Real jd, Real latitude, Real longitude)
 {
-    const DayStart day = DayStartOf(jd, latitude, longitude);
+    const SolarDayStart day = SolarDayStartOf(jd, latitude, longitude);
     SolarDay result;
     result.noon = day.noon;
     for (const THorizon horizon : Horizons)
-        result.crossings[std::size_t(horizon)] = CrossingsAt(day, HorizonAltitude(horizon));
+        result.crossings[std::size_t(horizon)] = CrossingsUTC(day, HorizonAltitude(horizon));
     return result;
 }
 

@@ -108,6 +108,32 @@ struct HorizonCrossings {
     CrossingTime set;
 };
 
+// The terms of the latitude and of a declination that every hour angle takes.
+struct LatitudeTerms {
+    Real degrees;
+    Real cosine;
+    Real tangent;
+};
+struct DeclinationTerms {
+    Real degrees;
+    Real cosine;
+    Real tangent;
+};
+
+// What every event of one day at a place starts from, computed once: solar
+// noon and the Sun's place then, which each horizon's first pass takes.
+struct SolarDayStart {
+    Real jd;        ///< 0h UT of the date
+    Real longitude; ///< degrees, positive WEST
+    LatitudeTerms latitude;
+    Real noon;      ///< minutes after 0h UTC
+    SunPlace atNoon;
+    DeclinationTerms declinationAtNoon;
+};
+SolarDayStart SolarDayStartOf(Real jd, Real latitude, Real longitude);
+// Both crossings of the horizon at `altitude` degrees on that day, as CrossingUTC finds them.
+HorizonCrossings CrossingsUTC(const SolarDayStart &day, Real altitude);
+
 // Minutes of the solar day (noon ± 720 min) during which the Sun stands above
 // the horizon of the crossings: set − rise when both occur, 1440 on a polar day,
 // 0 on a polar night; on a day with one crossing, from the crossing to the end of

@@ -147,7 +147,7 @@ void TSunTime::SetDate(TDateTime value)
     m_eventDate = day;
     if (m_useSysTimeZone)
         m_timeZone = SystemZoneHours();
-    Invalidate();
+    m_eventsValid = false;
 }
 
 TDateTime TSunTime::GetEventTime(int event)
@@ -172,7 +172,7 @@ void TSunTime::SetTimeZone(long double hours)
         return;
     m_timeZone = hours;
     m_useSysTimeZone = false;
-    Invalidate();
+    m_eventsValid = false;
 }
 
 void TSunTime::SetUseSysTimeZone(bool value)
@@ -182,29 +182,24 @@ void TSunTime::SetUseSysTimeZone(bool value)
     m_useSysTimeZone = value;
     if (value) {
         m_timeZone = SystemZoneHours();
-        Invalidate();
+        m_eventsValid = false;
     }
 }
 
 void TSunTime::AngleChanged(TAngle &)
 {
-    Invalidate();
-}
-
-void TSunTime::Invalidate()
-{
     m_eventsValid = false;
-    m_solarDay.reset();
 }
 
 void TSunTime::Calculate()
 {
-    const SolarEvents events = SolarEventsUTC(JulianDayOfEvents(), m_latitude.GetValue(), m_longitude.GetValue());
-    m_riseSet = {events.sunrise, events.sunset};
-    m_noonMinutes = events.noon;
-    m_sunriseTime = events.sunrise.Occurs() ? ToLocalTime(events.sunrise.minutes) : 0;
-    m_sunsetTime = events.sunset.Occurs() ? ToLocalTime(events.sunset.minutes) : 0;
-    m_noonTime = ToLocalTime(events.noon);
+    m_dayStart = SolarDayStartOf(JulianDayOfEvents(), m_latitude.GetValue(), m_longitude.GetValue());
+    m_crossings.fill(std::nullopt);
+    const HorizonCrossings &riseSet
+        = m_crossings[std::size_t(THorizon::RiseSet)].emplace(CrossingsUTC(m_dayStart, HorizonAltitude(THorizon::RiseSet)));
+    m_sunriseTime = riseSet.rise.Occurs() ? ToLocalTime(riseSet.rise.minutes) : 0;
+    m_sunsetTime = riseSet.set.Occurs() ? ToLocalTime(riseSet.set.minutes) : 0;
+    m_noonTime = ToLocalTime(m_dayStart.noon);
     m_eventsValid = true;
 }
 
@@ -222,51 +217,44 @@ TEventStatus TSunTime::GetEventStatus(int event)
     }
 }
 
-const SolarDay &TSunTime::Twilights()
-{
-    if (!m_solarDay)
-        m_solarDay = SolarDayUTC(JulianDayOfEvents(), m_latitude.GetValue(), m_longitude.GetValue());
-    return *m_solarDay;
-}
-
 const HorizonCrossings &TSunTime::CrossingsOf(THorizon horizon)
 {
-    // Sunrise and sunset from the cache they have always had, so that they
-    // agree with GetEventTime whatever was asked first.
-    if (horizon == THorizon::RiseSet) {
-        if (!m_eventsValid)
-            Calculate();
-        return m_riseSet;
-    }
-    return Twilights()[horizon];
+    if (!m_eventsValid)
+        Calculate();
+    std::optional<HorizonCrossings> &crossings = m_crossings[std::size_t(horizon)];
+    if (!crossings)
+        crossings = CrossingsUTC(m_dayStart, HorizonAltitude(horizon));
+    return *crossings;
+}
+
+const CrossingTime &TSunTime::CrossingOf(THorizon horizon, TCrossing crossing)
+{
+    const HorizonCrossings &crossings = CrossingsOf(horizon);
+    return crossing == TCrossing::Rise ? crossings.rise : crossings.set;
 }
 
 TDateTime TSunTime::GetCrossingTime(THorizon horizon, TCrossing crossing)
 {
+    // Sunrise and sunset as the cache has always held them.
     if (horizon == THorizon::RiseSet)
         return GetEventTime(crossing == TCrossing::Rise ? seSunrise : seSunset);
-    const HorizonCrossings &crossings = CrossingsOf(horizon);
-    const CrossingTime &time = crossing == TCrossing::Rise ? crossings.rise : crossings.set;
+    const CrossingTime &time = CrossingOf(horizon, crossing);
     return time.Occurs() ? ToLocalTime(time.minutes) : 0;
 }
 
 TEventStatus TSunTime::GetCrossingStatus(THorizon horizon, TCrossing crossing)
 {
-    const HorizonCrossings &crossings = CrossingsOf(horizon);
-    return (crossing == TCrossing::Rise ? crossings.rise : crossings.set).status;
+    return CrossingOf(horizon, crossing).status;
 }
 
 Real TSunTime::GetDayLength(THorizon horizon)
 {
-    if (!m_eventsValid)
-        Calculate();
-    return DayLength(CrossingsOf(horizon), m_noonMinutes);
+    return DayLength(CrossingsOf(horizon), m_dayStart.noon);
 }
 
 std::optional<Real> TSunTime::GetEventAzimuth(TCrossing crossing)
 {
-    const HorizonCrossings &crossings = CrossingsOf(THorizon::RiseSet);
-    const CrossingTime &time = crossing == TCrossing::Rise ? crossings.rise : crossings.set;
+    const CrossingTime &time = CrossingOf(THorizon::RiseSet, crossing);
     if (!time.Occurs())
         return std::nullopt;
     return SunPositionUTC(JulianDayOfEvents(), time.minutes, m_latitude.GetValue(), m_longitude.GetValue()).azimuth;

@@ -4,6 +4,8 @@
 #include "astro/SolarCalc.h"
 #include "astro/ZoneRecord.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -106,8 +108,8 @@ public:
     // A crossing of one of the day's horizons as a local date and time, 0 when
     // it does not occur; with its status. THorizon::RiseSet gives sunrise and
     // sunset as GetEventTime does, the twilights their dawn (TCrossing::Rise)
-    // and dusk (TCrossing::Set). The twilights are computed on the first
-    // request and kept with the other results.
+    // and dusk (TCrossing::Set). A twilight is computed on its first request,
+    // from the noon the other events start from, and kept with them.
     TDateTime GetCrossingTime(THorizon horizon, TCrossing crossing);
     TEventStatus GetCrossingStatus(THorizon horizon, TCrossing crossing);
 
@@ -125,10 +127,9 @@ public:
 
 private:
     void AngleChanged(TAngle &sender);
-    void Invalidate();
     void Calculate();
-    const SolarDay &Twilights();
     const HorizonCrossings &CrossingsOf(THorizon horizon);
+    const CrossingTime &CrossingOf(THorizon horizon, TCrossing crossing);
     Real JulianDayOfEvents() const;
     TDateTime ToLocalTime(Real minutes) const;
     long double SystemZoneHours() const;
@@ -143,9 +144,8 @@ private:
     TDateTime m_sunsetTime = 0;
     TDateTime m_noonTime = 0;
     bool m_eventsValid = false;
-    // The UTC minutes behind the cached times.
-    HorizonCrossings m_riseSet;
-    Real m_noonMinutes = 0;
-    // Every horizon's crossings, once asked for; reset with the cache.
-    std::optional<SolarDay> m_solarDay;
+    // What the cached times come from, in UTC: the day's start and each
+    // horizon's crossings once asked for (sunrise and sunset always).
+    SolarDayStart m_dayStart{};
+    std::array<std::optional<HorizonCrossings>, HorizonCount> m_crossings;
 };
