@@ -17,8 +17,8 @@ const TDateTime FirstDay = Dates::EncodeDate(2006, 1, 1);
 
 void ReportEvents(benchmark::State &state, double eventsPerIteration)
 {
-    state.counters["events"] = benchmark::Counter(double(state.iterations()) * eventsPerIteration,
-                                                  benchmark::Counter::kIsRate);
+    state.counters["events"] =
+        benchmark::Counter(double(state.iterations()) * eventsPerIteration, benchmark::Counter::kIsRate);
 }
 
 // A year of results the way the main window and the month tables ask for them.

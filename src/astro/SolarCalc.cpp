@@ -303,7 +303,8 @@ struct HourAngle {
 
 HourAngle HourAngleOf(const DeclinationTerms &declination, const LatitudeTerms &latitude, const Horizon &horizon)
 {
-    const Real x = horizon.zenithCosine / (latitude.cosine * declination.cosine) - latitude.tangent * declination.tangent;
+    const Real x =
+        horizon.zenithCosine / (latitude.cosine * declination.cosine) - latitude.tangent * declination.tangent;
     if (const auto angle = ArcCos(x))
         return {RadToDeg(*angle)};
     // The Sun keeps the side it has at noon, when it stands 90° - |φ - δ| high.
@@ -451,7 +452,7 @@ CrossingTime SearchHalfDay(const SolarDayStart &day, const Horizon &horizon, TCr
         const Real hourAngle = DegToRad((720 + 4 * day.longitude - place.equationOfTime - minutes) / 4);
         const Real delta = DegToRad(place.declination);
         return latitudeSine * std::sin(delta) + day.latitude.cosine * std::cos(delta) * std::cos(hourAngle)
-            - horizon.zenithCosine;
+               - horizon.zenithCosine;
     };
     if (!(elevation(day.noon) > 0))
         return NoCrossing(TEventStatus::PolarNight);
@@ -582,8 +583,8 @@ SunPosition SunPositionUTC(Real jd, Real minutes, Real latitude, Real longitude)
     const Real delta = DegToRad(place.declination);
     const Real sine = std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(hourAngle);
     // Measured from the south westwards, then turned to start from the north.
-    const Real fromSouth = std::atan2(std::sin(hourAngle),
-                                      std::cos(hourAngle) * std::sin(phi) - std::tan(delta) * std::cos(phi));
+    const Real fromSouth =
+        std::atan2(std::sin(hourAngle), std::cos(hourAngle) * std::sin(phi) - std::tan(delta) * std::cos(phi));
     Real azimuth = RadToDeg(fromSouth) + 180;
     ReduceToRange(azimuth, 0, 360);
     return {RadToDeg(ArcSin(std::clamp(sine, Real(-1), Real(1)))), azimuth};

@@ -68,8 +68,8 @@ enum class THorizon {
     Astronomical, ///< astronomical dawn and dusk: -18°
 };
 inline constexpr int HorizonCount = 4;
-inline constexpr std::array<THorizon, HorizonCount> Horizons
-    = {THorizon::RiseSet, THorizon::Civil, THorizon::Nautical, THorizon::Astronomical};
+inline constexpr std::array<THorizon, HorizonCount> Horizons = {THorizon::RiseSet, THorizon::Civil, THorizon::Nautical,
+                                                                THorizon::Astronomical};
 /// Degrees, negative below the true horizon.
 Real HorizonAltitude(THorizon horizon);
 
@@ -126,7 +126,7 @@ struct SolarDayStart {
     Real jd;        ///< 0h UT of the date
     Real longitude; ///< degrees, positive WEST
     LatitudeTerms latitude;
-    Real noon;      ///< minutes after 0h UTC
+    Real noon; ///< minutes after 0h UTC
     SunPlace atNoon;
     DeclinationTerms declinationAtNoon;
 };

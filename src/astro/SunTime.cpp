@@ -195,8 +195,8 @@ void TSunTime::Calculate()
 {
     m_dayStart = SolarDayStartOf(JulianDayOfEvents(), m_latitude.GetValue(), m_longitude.GetValue());
     m_crossings.fill(std::nullopt);
-    const HorizonCrossings &riseSet
-        = m_crossings[std::size_t(THorizon::RiseSet)].emplace(CrossingsUTC(m_dayStart, HorizonAltitude(THorizon::RiseSet)));
+    const HorizonCrossings &riseSet = m_crossings[std::size_t(THorizon::RiseSet)].emplace(
+        CrossingsUTC(m_dayStart, HorizonAltitude(THorizon::RiseSet)));
     m_sunriseTime = riseSet.rise.Occurs() ? ToLocalTime(riseSet.rise.minutes) : 0;
     m_sunsetTime = riseSet.set.Occurs() ? ToLocalTime(riseSet.set.minutes) : 0;
     m_noonTime = ToLocalTime(m_dayStart.noon);
@@ -262,8 +262,8 @@ std::optional<Real> TSunTime::GetEventAzimuth(TCrossing crossing)
 
 SunPosition TSunTime::GetSunPosition(Real localMinutes) const
 {
-    return SunPositionUTC(
-        JulianDayOfEvents(), localMinutes - m_timeZone * 60, m_latitude.GetValue(), m_longitude.GetValue());
+    return SunPositionUTC(JulianDayOfEvents(), localMinutes - m_timeZone * 60, m_latitude.GetValue(),
+                          m_longitude.GetValue());
 }
 
 Real TSunTime::JulianDayOfEvents() const

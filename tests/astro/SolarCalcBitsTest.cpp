@@ -105,9 +105,10 @@ testing::AssertionResult IsMended(Real jd, Real latitude, Real longitude, bool r
         return testing::AssertionFailure() << "a crossing at " << double(minutes) << " min outside its half day";
     constexpr Real Step = 0.5L;
     const Real direction = rise ? 1 : -1;
-    if (std::fabs(height(minutes) - altitude) > 1e-6L || !(direction * (height(minutes + Step) - height(minutes - Step)) > 0))
-        return testing::AssertionFailure() << "no crossing at " << double(minutes) << " min: the Sun at "
-                                           << double(height(minutes)) << "°";
+    if (std::fabs(height(minutes) - altitude) > 1e-6L
+        || !(direction * (height(minutes + Step) - height(minutes - Step)) > 0))
+        return testing::AssertionFailure()
+               << "no crossing at " << double(minutes) << " min: the Sun at " << double(height(minutes)) << "°";
     return testing::AssertionSuccess();
 }
 
@@ -156,10 +157,18 @@ testing::AssertionResult SameDay(Real jd, Real latitude, Real longitude, Seen &s
     }
     const Real riseSet = HorizonAltitude(THorizon::RiseSet);
     const CrossingWays sunEvents[] = {
-        {"sunrise", true, riseSet, reference::SunriseUTC(jd, latitude, longitude),
-         {together.sunrise.Minutes(), SunriseUTC(jd, latitude, longitude), day[THorizon::RiseSet].rise.Minutes()}, 0},
-        {"sunset", false, riseSet, reference::SunsetUTC(jd, latitude, longitude),
-         {together.sunset.Minutes(), SunsetUTC(jd, latitude, longitude), day[THorizon::RiseSet].set.Minutes()}, 0},
+        {"sunrise",
+         true,
+         riseSet,
+         reference::SunriseUTC(jd, latitude, longitude),
+         {together.sunrise.Minutes(), SunriseUTC(jd, latitude, longitude), day[THorizon::RiseSet].rise.Minutes()},
+         0},
+        {"sunset",
+         false,
+         riseSet,
+         reference::SunsetUTC(jd, latitude, longitude),
+         {together.sunset.Minutes(), SunsetUTC(jd, latitude, longitude), day[THorizon::RiseSet].set.Minutes()},
+         0},
     };
     for (const CrossingWays &c : sunEvents) {
         if (testing::AssertionResult same = Compare(c, jd, latitude, longitude, seen); !same)
@@ -171,9 +180,12 @@ testing::AssertionResult SameDay(Real jd, Real latitude, Real longitude, Seen &s
             const TCrossing crossing = rise ? TCrossing::Rise : TCrossing::Set;
             const std::optional<Real> alone = CrossingUTC(crossing, jd, latitude, longitude, altitude).Minutes();
             const HorizonCrossings &both = day[horizon];
-            const CrossingWays twilight = {rise ? "dawn" : "dusk", rise, altitude,
+            const CrossingWays twilight = {rise ? "dawn" : "dusk",
+                                           rise,
+                                           altitude,
                                            reference::CrossingUTC(rise, jd, latitude, longitude, 90 - altitude),
-                                           {(rise ? both.rise : both.set).Minutes(), alone, alone}, 1e-6L};
+                                           {(rise ? both.rise : both.set).Minutes(), alone, alone},
+                                           1e-6L};
             if (testing::AssertionResult same = Compare(twilight, jd, latitude, longitude, seen); !same)
                 return same << " at " << double(altitude) << "°";
         }

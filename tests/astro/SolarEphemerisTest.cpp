@@ -51,11 +51,10 @@ testing::AssertionResult Agrees(const Crossing &row, const CrossingTime &library
         const Real difference = library.minutes - row.minutes;
         if (std::fabs(difference) <= sunref::TimeTolerance(row))
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "off by " << double(difference) << " min (tolerance "
-                                           << double(sunref::TimeTolerance(row)) << ")";
+        return testing::AssertionFailure()
+               << "off by " << double(difference) << " min (tolerance " << double(sunref::TimeTolerance(row)) << ")";
     }
-    if (row.status == library.status || grazing
-        || (row.status == TEventStatus::Occurs && NearTheHalfDaysEnd(row)))
+    if (row.status == library.status || grazing || (row.status == TEventStatus::Occurs && NearTheHalfDaysEnd(row)))
         return testing::AssertionSuccess();
     auto failure = testing::AssertionFailure() << "gives " << StatusName(library.status);
     if (library.Occurs())
@@ -126,8 +125,8 @@ class PolarMendTest : public testing::TestWithParam<MendCase> {};
 TEST_P(PolarMendTest, FindsTheNightThePassesFromNoonMiss)
 {
     const MendCase &c = GetParam();
-    const Crossing &row = sunref::CrossingAt(c.latitude, c.longitudeWest, c.year, c.month, c.day, THorizon::RiseSet,
-                                             c.crossing);
+    const Crossing &row =
+        sunref::CrossingAt(c.latitude, c.longitudeWest, c.year, c.month, c.day, THorizon::RiseSet, c.crossing);
     ASSERT_EQ(row.status, TEventStatus::Occurs) << row.line;
     const Real jd = row.JulianDay();
     const bool rise = c.crossing == TCrossing::Rise;
@@ -140,14 +139,15 @@ TEST_P(PolarMendTest, FindsTheNightThePassesFromNoonMiss)
     EXPECT_NEAR(library.minutes, row.minutes, sunref::TimeTolerance(row)) << row.line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, PolarMendTest, testing::Values(
-    // Sunset of 17 April at 22:35:46 UTC; the Sun is back at 23:14 UTC, which
-    // belongs to 18 April's solar day (01:14 on the clocks of Svalbard).
-    MendCase{"Longyearbyen2024April18", 78.22L, -15.65L, 2024, 4, 18, TCrossing::Rise},
-    // At 85° N 90° W the sunset of 29 March falls at 04:57 UTC on the 30th and
-    // the sunrise at 07:06 UTC: a night of 130 minutes.
-    MendCase{"North85West90Degrees2024March30", 85, 90, 2024, 3, 30, TCrossing::Rise}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Days, PolarMendTest,
+                         testing::Values(
+                             // Sunset of 17 April at 22:35:46 UTC; the Sun is back at 23:14 UTC, which
+                             // belongs to 18 April's solar day (01:14 on the clocks of Svalbard).
+                             MendCase{"Longyearbyen2024April18", 78.22L, -15.65L, 2024, 4, 18, TCrossing::Rise},
+                             // At 85° N 90° W the sunset of 29 March falls at 04:57 UTC on the 30th and
+                             // the sunrise at 07:06 UTC: a night of 130 minutes.
+                             MendCase{"North85West90Degrees2024March30", 85, 90, 2024, 3, 30, TCrossing::Rise}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The rise and the set of one horizon on one day, as the fixture lists them.
 struct FixtureDay {
@@ -206,7 +206,8 @@ TEST(DayLength, AgreesWithAstronomyEngine)
             continue;
         const SolarDay library = SolarDayUTC(day.rise->JulianDay(), day.rise->latitude, day.rise->longitude);
         EXPECT_NEAR(DayLength(library[day.rise->horizon], library.noon), expected.minutes, expected.tolerance)
-            << day.rise->line << "\n" << day.set->line;
+            << day.rise->line << "\n"
+            << day.set->line;
     }
 }
 
@@ -236,17 +237,17 @@ constexpr CrossingTime At(Real minutes)
 constexpr CrossingTime Up{TEventStatus::PolarDay, 0};
 constexpr CrossingTime Down{TEventStatus::PolarNight, 0};
 
-INSTANTIATE_TEST_SUITE_P(Cases, DayLengthRuleTest, testing::Values(
-    LengthCase{"BothCrossings", {At(300), At(1000)}, 650, 700},
-    // A sunset after midnight UTC and a sunrise before it count all the same.
-    LengthCase{"AcrossTheUtcDay", {At(-100), At(1500)}, 700, 1600},
-    LengthCase{"PolarDay", {Up, Up}, 700, 1440},
-    LengthCase{"PolarNight", {Down, Down}, 700, 0},
-    // The first sunrise of the polar day: up from the sunrise to the end of the solar day.
-    LengthCase{"RisesAndStaysUp", {At(-40), Up}, 660, 700 + 720},
-    LengthCase{"UpAndSets", {Up, At(1350)}, 660, 720 + 690},
-    // Grazing the horizon at noon on a polar night's edge.
-    LengthCase{"SetsWithoutRising", {Down, At(700)}, 660, 40}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DayLengthRuleTest,
+    testing::Values(LengthCase{"BothCrossings", {At(300), At(1000)}, 650, 700},
+                    // A sunset after midnight UTC and a sunrise before it count all the same.
+                    LengthCase{"AcrossTheUtcDay", {At(-100), At(1500)}, 700, 1600},
+                    LengthCase{"PolarDay", {Up, Up}, 700, 1440}, LengthCase{"PolarNight", {Down, Down}, 700, 0},
+                    // The first sunrise of the polar day: up from the sunrise to the end of the solar day.
+                    LengthCase{"RisesAndStaysUp", {At(-40), Up}, 660, 700 + 720},
+                    LengthCase{"UpAndSets", {Up, At(1350)}, 660, 720 + 690},
+                    // Grazing the horizon at noon on a polar night's edge.
+                    LengthCase{"SetsWithoutRising", {Down, At(700)}, 660, 40}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The Sun's altitude and azimuth at the fixture's moments.

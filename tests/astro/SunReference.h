@@ -19,11 +19,11 @@ struct Crossing {
     int day;
     THorizon horizon;
     TCrossing crossing;
-    Real noon;               // upper culmination, minutes after 0h UTC
+    Real noon; // upper culmination, minutes after 0h UTC
     TEventStatus status;
-    Real minutes;            // of the crossing when it occurs
-    Real rate;               // degrees of altitude per minute at the crossing
-    Real margin;             // degrees; see the fixture's header
+    Real minutes; // of the crossing when it occurs
+    Real rate;    // degrees of altitude per minute at the crossing
+    Real margin;  // degrees; see the fixture's header
 
     Real JulianDay() const;
 };

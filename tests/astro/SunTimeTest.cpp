@@ -1,6 +1,6 @@
+#include "astro/SunTime.h"
 #include "ReferenceChain.h"
 #include "SunReference.h"
-#include "astro/SunTime.h"
 #include "support/Zones.h"
 
 #include <gtest/gtest.h>
@@ -461,20 +461,21 @@ TEST_P(SunTimeAzimuthTest, MatchTheHorizonCrossingsClosedForm)
         ASSERT_TRUE(e.minutes);
         const Real delta = reference::SunDeclination(JulianCentury(jd + *e.minutes / 1440)) * Pi / 180;
         const Real h = reference::SunAltitude(jd, *e.minutes, latitude, longitude) * Pi / 180;
-        const Real a = std::acos((std::sin(delta) - std::sin(h) * std::sin(phi)) / (std::cos(h) * std::cos(phi)))
-            * 180 / Pi;
+        const Real a =
+            std::acos((std::sin(delta) - std::sin(h) * std::sin(phi)) / (std::cos(h) * std::cos(phi))) * 180 / Pi;
         const auto azimuth = sun.GetEventAzimuth(e.crossing);
         ASSERT_TRUE(azimuth);
         EXPECT_NEAR(*azimuth, e.crossing == TCrossing::Rise ? a : 360 - a, 1e-9L);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, SunTimeAzimuthTest, testing::Values(
-    AzimuthCase{"HomeMidsummer", {48, 37, 4}, false, {19, 8, 22}, true, Day(2006, 6, 21)},
-    AzimuthCase{"HomeMidwinter", {48, 37, 4}, false, {19, 8, 22}, true, Day(2006, 12, 21)},
-    AzimuthCase{"EquatorEquinox", {0, 0, 0}, false, {0, 0, 0}, false, Day(2024, 3, 20)},
-    AzimuthCase{"SydneyJanuary", {33, 52, 0}, true, {151, 12, 0}, true, Day(2024, 1, 15)},
-    AzimuthCase{"TromsoMay", {69, 39, 0}, false, {18, 57, 0}, true, Day(2024, 5, 10)}),
+INSTANTIATE_TEST_SUITE_P(
+    Places, SunTimeAzimuthTest,
+    testing::Values(AzimuthCase{"HomeMidsummer", {48, 37, 4}, false, {19, 8, 22}, true, Day(2006, 6, 21)},
+                    AzimuthCase{"HomeMidwinter", {48, 37, 4}, false, {19, 8, 22}, true, Day(2006, 12, 21)},
+                    AzimuthCase{"EquatorEquinox", {0, 0, 0}, false, {0, 0, 0}, false, Day(2024, 3, 20)},
+                    AzimuthCase{"SydneyJanuary", {33, 52, 0}, true, {151, 12, 0}, true, Day(2024, 1, 15)},
+                    AzimuthCase{"TromsoMay", {69, 39, 0}, false, {18, 57, 0}, true, Day(2024, 5, 10)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SunTimeTest, PutsAnEventOnTheLocalDay)
