@@ -266,16 +266,10 @@ Real EquationOfTime(Real t)
 
 namespace {
 
-LatitudeTerms LatitudeTermsOf(Real latitude)
+AngleTerms TermsOf(Real degrees)
 {
-    const Real phi = DegToRad(latitude);
-    return {latitude, std::cos(phi), std::tan(phi)};
-}
-
-DeclinationTerms DeclinationTermsOf(Real declination)
-{
-    const Real delta = DegToRad(declination);
-    return {declination, std::cos(delta), std::tan(delta)};
+    const Real radians = DegToRad(degrees);
+    return {degrees, std::cos(radians), std::tan(radians)};
 }
 
 // A horizon as every pass takes it: its altitude and the cosine of its zenith distance.
@@ -286,9 +280,9 @@ struct Horizon {
 
 Horizon HorizonOf(Real altitude)
 {
-    // The rise-and-set cosine is written as the constant expression the chain has
-    // always taken: a compiler may evaluate that more exactly than the run-time cosine,
-    // and sunrise and sunset keep their bits either way.
+    // The rise-and-set cosine is the constant expression the chain has always
+    // taken: a compiler may fold it more exactly than the run-time cosine gives
+    // it, and sunrise and sunset keep their bits whichever it does.
     if (altitude == RiseSetAltitude)
         return {altitude, std::cos(DegToRad(RiseSetZenith))};
     return {altitude, std::cos(DegToRad(90 - altitude))};
@@ -301,7 +295,7 @@ struct HourAngle {
     TEventStatus none = TEventStatus::PolarNight;
 };
 
-HourAngle HourAngleOf(const DeclinationTerms &declination, const LatitudeTerms &latitude, const Horizon &horizon)
+HourAngle HourAngleOf(const AngleTerms &declination, const AngleTerms &latitude, const Horizon &horizon)
 {
     const Real x =
         horizon.zenithCosine / (latitude.cosine * declination.cosine) - latitude.tangent * declination.tangent;
@@ -324,7 +318,7 @@ HourAngle Signed(HourAngle angle, TCrossing crossing)
 
 std::optional<Real> RiseAngle(Real declination, Real latitude)
 {
-    return HourAngleOf(DeclinationTermsOf(declination), LatitudeTermsOf(latitude), HorizonOf(RiseSetAltitude)).degrees;
+    return HourAngleOf(TermsOf(declination), TermsOf(latitude), HorizonOf(RiseSetAltitude)).degrees;
 }
 
 } // namespace
@@ -427,13 +421,13 @@ Real Root(F f, Real below, Real above)
 
 // The crossing over its whole half of the solar day, for a day on which the
 // passes from noon found the Sun above the horizon all day at the declination
-// they took. Near the pole's day that is no proof: half a day away from noon
-// the declination differs by up to 0.2°, and so may the lowest altitude.
+// they took. At the edge of a polar day that is no proof: half a day away from
+// noon the declination differs by up to 0.2°, and so may the lowest altitude.
 CrossingTime SearchHalfDay(const SolarDayStart &day, const Horizon &horizon, TCrossing crossing)
 {
     const bool rise = crossing == TCrossing::Rise;
-    // The half ends at solar noon on one side and at the lowest point of the
-    // hour angle on the other, where the Sun stands lowest or close to it.
+    // The half runs between solar noon and solar midnight (hour angle 180°),
+    // where the Sun stands lowest or close to it.
     const Real midnight = day.noon + (rise ? -720 : 720);
     const SunPlace atMidnight = PlaceAtMinutes(day.jd, midnight);
     // At any declination δ the Sun stands at least |φ + δ| - 90° high; over the
@@ -463,7 +457,7 @@ CrossingTime SearchHalfDay(const SolarDayStart &day, const Horizon &horizon, TCr
     const Real lowest = rise ? LowestPoint(elevation, midnight, quarter) : LowestPoint(elevation, quarter, midnight);
     if (!(elevation(lowest) < 0))
         return NoCrossing(TEventStatus::PolarDay);
-    // From there to noon the Sun climbs above the horizon once and stays there.
+    // Between there and noon the Sun passes the horizon once.
     const Real at = rise ? Root(elevation, lowest, day.noon)
                          : Root([&](Real minutes) { return -elevation(minutes); }, day.noon, lowest);
     return {TEventStatus::Occurs, at};
@@ -486,7 +480,7 @@ CrossingTime Crossing(const SolarDayStart &day, const Horizon &horizon, HourAngl
         if (!guess)
             return NoCrossing(TEventStatus::PolarNight);
         const SunPlace place = PlaceAtMinutes(day.jd, *guess);
-        angle = Signed(HourAngleOf(DeclinationTermsOf(place.declination), day.latitude, horizon), crossing);
+        angle = Signed(HourAngleOf(TermsOf(place.declination), day.latitude, horizon), crossing);
         if (angle.degrees) {
             const auto result = EventTime(place, *angle.degrees, day.longitude);
             return result ? CrossingTime{TEventStatus::Occurs, *result} : NoCrossing(TEventStatus::PolarNight);
@@ -506,10 +500,10 @@ SolarDayStart SolarDayStartOf(Real jd, Real latitude, Real longitude)
     SolarDayStart day;
     day.jd = jd;
     day.longitude = longitude;
-    day.latitude = LatitudeTermsOf(latitude);
+    day.latitude = TermsOf(latitude);
     day.noon = SolarNoonUTC(jd, longitude);
     day.atNoon = PlaceAtMinutes(jd, day.noon);
-    day.declinationAtNoon = DeclinationTermsOf(day.atNoon.declination);
+    day.declinationAtNoon = TermsOf(day.atNoon.declination);
     return day;
 }
 

@@ -108,13 +108,8 @@ struct HorizonCrossings {
     CrossingTime set;
 };
 
-// The terms of the latitude and of a declination that every hour angle takes.
-struct LatitudeTerms {
-    Real degrees;
-    Real cosine;
-    Real tangent;
-};
-struct DeclinationTerms {
+// What every hour angle takes of the latitude and of the declination.
+struct AngleTerms {
     Real degrees;
     Real cosine;
     Real tangent;
@@ -125,10 +120,10 @@ struct DeclinationTerms {
 struct SolarDayStart {
     Real jd;        ///< 0h UT of the date
     Real longitude; ///< degrees, positive WEST
-    LatitudeTerms latitude;
+    AngleTerms latitude;
     Real noon; ///< minutes after 0h UTC
     SunPlace atNoon;
-    DeclinationTerms declinationAtNoon;
+    AngleTerms declinationAtNoon;
 };
 SolarDayStart SolarDayStartOf(Real jd, Real latitude, Real longitude);
 // Both crossings of the horizon at `altitude` degrees on that day, as CrossingUTC finds them.
