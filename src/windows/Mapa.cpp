@@ -1,15 +1,16 @@
 #include "windows/Mapa.h"
 
+#include "astro/Subsolar.h"
 #include "platform/Dialogs.h"
+#include "results/DateText.h"
 #include "widgets/Look.h"
 #include "widgets/NamedControls.h"
+#include "windows/MapPicture.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPixmap>
 #include <QToolButton>
 
 #include <memory>
@@ -23,11 +24,20 @@ TfrmMap *create(const QString &dataDir, QWidget *owner)
 }
 
 const TMapInfo maps[] = {
-    {"frmSvet", "grafika/svet.gif", {897, 467}, &TTextSlots::txtTitleWorldMap, "mnuSvet", "btnSvet",
-     &create<TfrmSvet>},
-    {"frmSlovakia", "grafika/slovensko.gif", {670, 460}, &TTextSlots::txtTitleSlovakiaMap, "mnuSlovensko",
-     "btnSlovensko", &create<TfrmSlovakia>},
+    {"frmSvet", "grafika/svet.gif", "grafika/svet.json", {897, 467}, true, &TTextSlots::txtTitleWorldMap, "mnuSvet",
+     "btnSvet", &create<TfrmSvet>},
+    {"frmSlovakia", "grafika/slovensko.gif", "grafika/slovensko.json", {670, 460}, false,
+     &TTextSlots::txtTitleSlovakiaMap, "mnuSlovensko", "btnSlovensko", &create<TfrmSlovakia>},
 };
+
+// The moment as the solar chain takes it: UTC, as a TDateTime.
+std::optional<TDateTime> utcMoment(const QDateTime &moment)
+{
+    const QDateTime utc = moment.toUTC();
+    if (!moment.isValid() || utc.date().year() < 1 || utc.date().year() > 9999)
+        return std::nullopt;
+    return FromQDate(utc.date()) + utc.time().msecsSinceStartOfDay() / 86'400'000.0;
+}
 
 } // namespace
 
@@ -39,17 +49,30 @@ const TMapInfo &MapInfo(TMap map)
 TfrmMap::TfrmMap(TMap map, const QString &dataDir, QWidget *owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_info(MapInfo(map))
 {
-    const TMapInfo &info = MapInfo(map);
-    setObjectName(QLatin1String(info.instance));
+    setObjectName(QLatin1String(m_info.instance));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(info.pictureSize);
-    Image1 = named(new QLabel(this), "Image1");
-    Image1->setGeometry(QRect(QPoint(0, 0), info.pictureSize));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPixmap picture;
-    m_loaded = picture.load(QDir(dataDir).filePath(QLatin1String(info.picture)));
-    Image1->setPixmap(picture);
+    setFixedSize(m_info.pictureSize);
+    Image1 = named(new TMapPicture(this), "Image1");
+    Image1->setGeometry(QRect(QPoint(0, 0), m_info.pictureSize));
+    const QDir folder(dataDir);
+    m_loaded = Image1->Load(folder.filePath(QLatin1String(m_info.picture)));
+    Image1->SetProjection(ReadMapBounds(folder.filePath(QLatin1String(m_info.bounds))));
+    connect(Image1, &TMapPicture::picked, this, &TfrmMap::picked);
+}
+
+void TfrmMap::SetPlace(const QString &name, double latitude, double longitudeEast)
+{
+    Image1->SetPlace(name, latitude, longitudeEast);
+}
+
+void TfrmMap::SetMoment(const QDateTime &moment)
+{
+    if (!m_info.shadesNight)
+        return;
+    const std::optional<TDateTime> utc = utcMoment(moment);
+    Image1->SetSun(utc ? std::optional(SubsolarPointAt(*utc)) : std::nullopt);
 }
 
 void TfrmMap::closeEvent(QCloseEvent *event)
@@ -87,6 +110,10 @@ void TMapOpener::Open(const TTextSlots &texts, TUiLanguage language)
         m_window = nullptr;
         ShowState(true, false);
     });
+    connect(m_window, &TfrmMap::picked, this, &TMapOpener::picked);
+    if (m_place)
+        m_window->SetPlace(m_place->name, m_place->latitude, m_place->longitudeEast);
+    m_window->SetMoment(m_moment);
     m_window->setWindowTitle(texts.*m_map.title);
     placeInScreenCentre(m_window);
     m_window->show();
@@ -97,6 +124,20 @@ void TMapOpener::Close()
 {
     if (m_window)
         m_window->close();
+}
+
+void TMapOpener::SetPlace(const QString &name, double latitude, double longitudeEast)
+{
+    m_place = Place{name, latitude, longitudeEast};
+    if (m_window)
+        m_window->SetPlace(name, latitude, longitudeEast);
+}
+
+void TMapOpener::SetMoment(const QDateTime &moment)
+{
+    m_moment = moment;
+    if (m_window)
+        m_window->SetMoment(moment);
 }
 
 void TMapOpener::ShowState(bool available, bool open)
