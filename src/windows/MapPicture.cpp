@@ -173,11 +173,11 @@ void TMapPicture::paintEvent(QPaintEvent * /*event*/)
 
 void TMapPicture::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_map || event->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(event);
     const QPointF at = event->position();
-    if (!Shows(*m_map, {at.x(), at.y()}))
+    if (!m_map || event->button() != Qt::LeftButton || !Shows(*m_map, {at.x(), at.y()})) {
+        QWidget::mouseReleaseEvent(event);
         return;
+    }
     const MapCoordinates place = CoordinatesOfPixel(*m_map, int(std::floor(at.x())), int(std::floor(at.y())));
     emit picked(double(place.latitude), double(place.longitudeEast));
 }
