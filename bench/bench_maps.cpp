@@ -4,8 +4,8 @@
 //   QT_QPA_PLATFORM=offscreen bin/bench_maps --benchmark_repetitions=15
 
 #include "astro/Subsolar.h"
-#include "windows/Mapa.h"
 #include "windows/MapPicture.h"
+#include "windows/Mapa.h"
 #include "windows/NightShade.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +32,8 @@ QDateTime Moment(int minutes)
 
 void NightShadeOfTheWorld(benchmark::State &state)
 {
-    const std::optional<EquirectangularMap> map = ReadMapBounds(QDir(DataDir()).filePath(QStringLiteral("grafika/svet.json")));
+    const std::optional<EquirectangularMap> map =
+        ReadMapBounds(QDir(DataDir()).filePath(QStringLiteral("grafika/svet.json")));
     if (!map) {
         state.SkipWithError("no grafika/svet.json beside the benchmark");
         return;

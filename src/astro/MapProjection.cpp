@@ -5,10 +5,10 @@
 bool IsValidMap(const EquirectangularMap &map)
 {
     const bool finite = std::isfinite(map.leftLongitude) && std::isfinite(map.rightLongitude)
-        && std::isfinite(map.topLatitude) && std::isfinite(map.bottomLatitude);
+                        && std::isfinite(map.topLatitude) && std::isfinite(map.bottomLatitude);
     return finite && map.width > 0 && map.height > 0 && map.leftLongitude < map.rightLongitude
-        && map.rightLongitude - map.leftLongitude <= 360 && map.bottomLatitude < map.topLatitude
-        && map.bottomLatitude >= -90 && map.topLatitude <= 90;
+           && map.rightLongitude - map.leftLongitude <= 360 && map.bottomLatitude < map.topLatitude
+           && map.bottomLatitude >= -90 && map.topLatitude <= 90;
 }
 
 MapPixel PixelOf(const EquirectangularMap &map, Real latitude, Real longitudeEast)

@@ -121,8 +121,8 @@ void TMapPicture::SetSun(const std::optional<SubsolarPoint> &sun)
 void TMapPicture::UpdateShade()
 {
     // Once per moment, not per paint: a paint only draws the finished veil.
-    m_shade = m_map && m_sun ? NightShade(*m_map, *m_sun).convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                             : QImage();
+    m_shade =
+        m_map && m_sun ? NightShade(*m_map, *m_sun).convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
     update();
 }
 

@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(AstronomyEngine, SunAltitudeTest, testing::ValuesIn(alt
 // where rounding must not leave the arc sine without a value.
 TEST(SunAltitudeFrom, IsNinetyDegreesOverheadAndMinusNinetyOpposite)
 {
-    for (const SubsolarPoint sun : {SubsolarPoint{23.44L, -132.3L}, SubsolarPoint{0, 0}, SubsolarPoint{-23.44L, 179.9L}}) {
+    for (const SubsolarPoint sun :
+         {SubsolarPoint{23.44L, -132.3L}, SubsolarPoint{0, 0}, SubsolarPoint{-23.44L, 179.9L}}) {
         EXPECT_NEAR(SunAltitudeFrom(sun, sun.latitude, sun.longitude), 90, 1e-6L);
         EXPECT_NEAR(SunAltitudeFrom(sun, -sun.latitude, sun.longitude + 180), -90, 1e-6L);
     }
