@@ -19,10 +19,10 @@
 
 namespace {
 
-// The program's data lies beside the built executable.
-QString DataDir()
+// The program's pictures lie beside the built executable.
+QString PictureFile(const char *name)
 {
-    return QCoreApplication::applicationDirPath();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("grafika/") + QLatin1String(name));
 }
 
 QDateTime Moment(int minutes)
@@ -32,8 +32,7 @@ QDateTime Moment(int minutes)
 
 void NightShadeOfTheWorld(benchmark::State &state)
 {
-    const std::optional<EquirectangularMap> map =
-        ReadMapBounds(QDir(DataDir()).filePath(QStringLiteral("grafika/svet.json")));
+    const std::optional<EquirectangularMap> map = ReadMapBounds(PictureFile(MapInfo(TMap::World).bounds));
     if (!map) {
         state.SkipWithError("no grafika/svet.json beside the benchmark");
         return;
@@ -49,7 +48,7 @@ BENCHMARK(NightShadeOfTheWorld)->Unit(benchmark::kMillisecond);
 // The world map window, or none (and the benchmark skipped) without its picture.
 std::unique_ptr<TfrmMap> WorldMap(benchmark::State &state)
 {
-    std::unique_ptr<TfrmMap> window(MapInfo(TMap::World).create(DataDir(), nullptr));
+    std::unique_ptr<TfrmMap> window(MapInfo(TMap::World).create(PictureFile(MapInfo(TMap::World).picture), nullptr));
     if (window->Loaded())
         return window;
     state.SkipWithError("no grafika/svet.gif beside the benchmark");

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include <memory>
@@ -18,16 +19,16 @@
 namespace {
 
 template <class Window>
-TfrmMap *create(const QString &dataDir, QWidget *owner)
+TfrmMap *create(const QString &picturePath, QWidget *owner)
 {
-    return new Window(dataDir, owner);
+    return new Window(picturePath, owner);
 }
 
 const TMapInfo maps[] = {
-    {"frmSvet", "grafika/svet.gif", "grafika/svet.json", {897, 467}, true, &TTextSlots::txtTitleWorldMap, "mnuSvet",
-     "btnSvet", &create<TfrmSvet>},
-    {"frmSlovakia", "grafika/slovensko.gif", "grafika/slovensko.json", {670, 460}, false,
-     &TTextSlots::txtTitleSlovakiaMap, "mnuSlovensko", "btnSlovensko", &create<TfrmSlovakia>},
+    {"frmSvet", "svet.gif", "svet.json", {897, 467}, true, &TTextSlots::txtTitleWorldMap, "mnuSvet", "btnSvet",
+     &create<TfrmSvet>},
+    {"frmSlovakia", "slovensko.gif", "slovensko.json", {670, 460}, false, &TTextSlots::txtTitleSlovakiaMap,
+     "mnuSlovensko", "btnSlovensko", &create<TfrmSlovakia>},
 };
 
 // The moment as the solar chain takes it: UTC, as a TDateTime.
@@ -46,7 +47,7 @@ const TMapInfo &MapInfo(TMap map)
     return maps[int(map)];
 }
 
-TfrmMap::TfrmMap(TMap map, const QString &dataDir, QWidget *owner)
+TfrmMap::TfrmMap(TMap map, const QString &picturePath, QWidget *owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_info(MapInfo(map))
@@ -56,9 +57,8 @@ TfrmMap::TfrmMap(TMap map, const QString &dataDir, QWidget *owner)
     setFixedSize(m_info.pictureSize);
     Image1 = named(new TMapPicture(this), "Image1");
     Image1->setGeometry(QRect(QPoint(0, 0), m_info.pictureSize));
-    const QDir folder(dataDir);
-    m_loaded = Image1->Load(folder.filePath(QLatin1String(m_info.picture)));
-    Image1->SetProjection(ReadMapBounds(folder.filePath(QLatin1String(m_info.bounds))));
+    m_loaded = Image1->Load(picturePath);
+    Image1->SetProjection(ReadMapBounds(QFileInfo(picturePath).dir().filePath(QLatin1String(m_info.bounds))));
     connect(Image1, &TMapPicture::picked, this, &TfrmMap::picked);
 }
 
@@ -75,17 +75,26 @@ void TfrmMap::SetMoment(const QDateTime &moment)
     Image1->SetSun(utc ? std::optional(SubsolarPointAt(*utc)) : std::nullopt);
 }
 
+void TfrmMap::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes it, as it closes the program's dialogs.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 void TfrmMap::closeEvent(QCloseEvent *event)
 {
     event->accept();
     emit closed();
 }
 
-TMapOpener::TMapOpener(TMap map, IDialogs &dialogs, QString dataDir, const TNamedControls &controls,
+TMapOpener::TMapOpener(TMap map, IDialogs &dialogs, const TProgramFolders &folders, const TNamedControls &controls,
                        QWidget *owner)
     : m_map(MapInfo(map))
     , m_dialogs(dialogs)
-    , m_dataDir(std::move(dataDir))
+    , m_picturePath(folders.PictureFile(QLatin1String(m_map.picture)))
     , m_owner(owner)
     , m_item(controls.get<QAction>(m_map.menuItem))
     , m_button(controls.get<QToolButton>(m_map.button))
@@ -97,11 +106,11 @@ void TMapOpener::Open(const TTextSlots &texts, TUiLanguage language)
     // One window of each map at a time, and none once its picture failed.
     if (!m_item->isEnabled())
         return;
-    std::unique_ptr<TfrmMap> window(m_map.create(m_dataDir, m_owner));
+    std::unique_ptr<TfrmMap> window(m_map.create(m_picturePath, m_owner));
     if (!window->Loaded()) {
         const TBoxText &box = Boxes::MapFileMissing;
         m_dialogs.message(m_owner, IDialogs::Icon::Error, box.title.in(language),
-                          box.text.in(language).arg(QFileInfo(QLatin1String(m_map.picture)).fileName()));
+                          box.text.in(language).arg(QLatin1String(m_map.picture)));
         ShowState(false, false);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Folders.h"
 #include "texts/Texts.h"
 
 #include <QDateTime>
@@ -21,22 +22,22 @@ enum class TMap { World, Slovakia };
 // What tells one map from the other.
 struct TMapInfo {
     const char *instance; // the window's object name
-    const char *picture;  // relative to the data folder
-    const char *bounds;   // the picture's projection bounds, likewise
+    const char *picture;  // the file name in the pictures folder
+    const char *bounds;   // the picture's projection bounds, beside it
     QSize pictureSize;    // the picture box, the whole inside of the window
     bool shadesNight;     // veils night and twilight at the moment set
     QString TTextSlots::*title;
     const char *menuItem; // the main window's menu item and tool button that open it
     const char *button;
-    TfrmMap *(*create)(const QString &dataDir, QWidget *owner);
+    TfrmMap *(*create)(const QString &picturePath, QWidget *owner);
 };
 
 const TMapInfo &MapInfo(TMap map);
 
 // A map at its own size from the top-left corner, in a window of fixed size
-// beside the main window. Freed when it closes. Where its projection bounds
-// can be read, it marks the place set, picks a place by a click and, on the
-// world map, veils night and twilight at the moment set.
+// beside the main window. Esc closes it; freed when it closes. Where its
+// projection bounds can be read, it marks the place set, picks a place by a
+// click and, on the world map, veils night and twilight at the moment set.
 //
 // Coordinates are decimal degrees, north and EAST positive, as maps are
 // drawn; the sun-time component's longitude counts west positive.
@@ -44,8 +45,8 @@ class TfrmMap : public QWidget {
     Q_OBJECT
 
 public:
-    // Loads the picture at once; a window whose picture failed is not shown.
-    TfrmMap(TMap map, const QString &dataDir, QWidget *owner);
+    // Loads the picture file at once; a window whose picture failed is not shown.
+    TfrmMap(TMap map, const QString &picturePath, QWidget *owner);
 
     bool Loaded() const { return m_loaded; }
 
@@ -61,6 +62,7 @@ signals:
     void picked(double latitude, double longitudeEast);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -73,14 +75,14 @@ class TfrmSvet final : public TfrmMap {
     Q_OBJECT
 
 public:
-    TfrmSvet(const QString &dataDir, QWidget *owner) : TfrmMap(TMap::World, dataDir, owner) {}
+    TfrmSvet(const QString &picturePath, QWidget *owner) : TfrmMap(TMap::World, picturePath, owner) {}
 };
 
 class TfrmSlovakia final : public TfrmMap {
     Q_OBJECT
 
 public:
-    TfrmSlovakia(const QString &dataDir, QWidget *owner) : TfrmMap(TMap::Slovakia, dataDir, owner) {}
+    TfrmSlovakia(const QString &picturePath, QWidget *owner) : TfrmMap(TMap::Slovakia, picturePath, owner) {}
 };
 
 // Opens one map at a time and keeps the main window's menu item and tool
@@ -90,7 +92,8 @@ class TMapOpener : public QObject {
     Q_OBJECT
 
 public:
-    TMapOpener(TMap map, IDialogs &dialogs, QString dataDir, const TNamedControls &controls, QWidget *owner);
+    TMapOpener(TMap map, IDialogs &dialogs, const TProgramFolders &folders, const TNamedControls &controls,
+               QWidget *owner);
 
     // The title from the texts in force; a failure is told in the language.
     void Open(const TTextSlots &texts, TUiLanguage language);
@@ -116,7 +119,7 @@ private:
 
     const TMapInfo &m_map;
     IDialogs &m_dialogs;
-    QString m_dataDir;
+    QString m_picturePath;
     QWidget *m_owner;
     QAction *m_item;
     QToolButton *m_button;

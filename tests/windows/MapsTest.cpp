@@ -29,14 +29,19 @@
 
 namespace {
 
+QString PicturesDir()
+{
+    return ProgramDataDir() + QStringLiteral("/grafika");
+}
+
 QString BoundsFile(TMap map)
 {
-    return ProgramDataDir() + QLatin1Char('/') + QLatin1String(MapInfo(map).bounds);
+    return PicturesDir() + QLatin1Char('/') + QLatin1String(MapInfo(map).bounds);
 }
 
 QImage Picture(TMap map)
 {
-    return QImage(ProgramDataDir() + QLatin1Char('/') + QLatin1String(MapInfo(map).picture))
+    return QImage(PicturesDir() + QLatin1Char('/') + QLatin1String(MapInfo(map).picture))
         .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -58,9 +63,10 @@ QRect Differences(const QImage &a, const QImage &b)
     return box;
 }
 
-std::unique_ptr<TfrmMap> OpenWindow(TMap map, const QString &dataDir = ProgramDataDir())
+std::unique_ptr<TfrmMap> OpenWindow(TMap map, const QString &picturesDir = PicturesDir())
 {
-    return std::unique_ptr<TfrmMap>(MapInfo(map).create(dataDir, nullptr));
+    return std::unique_ptr<TfrmMap>(
+        MapInfo(map).create(picturesDir + QLatin1Char('/') + QLatin1String(MapInfo(map).picture), nullptr));
 }
 
 const char *MapName(TMap map)
@@ -346,7 +352,7 @@ TEST(MapClick, OnlyALeftClickOnAMapWithBoundsPicks)
     // The picture alone, without its bounds: a map to look at, no more.
     QTemporaryDir folder;
     ASSERT_TRUE(CopyPictures(folder.path()));
-    const auto bare = OpenWindow(TMap::World, folder.path());
+    const auto bare = OpenWindow(TMap::World, folder.filePath(QStringLiteral("grafika")));
     ASSERT_TRUE(bare->Loaded());
     QSignalSpy barePicked(bare.get(), &TfrmMap::picked);
     bare->SetPlace(QStringLiteral("Bratislava"), Bratislava[0], Bratislava[1]);
@@ -521,7 +527,8 @@ protected:
 
 TEST_F(MapOpener, GivesEachNewMapThePlaceAndMomentAndPassesItsClicksOn)
 {
-    TMapOpener opener(TMap::World, dialogs, ProgramDataDir(), TNamedControls(owner), &owner);
+    const TProgramFolders folders = TProgramFolders::Choose({ProgramDataDir(), ProgramDataDir(), {}, {}});
+    TMapOpener opener(TMap::World, dialogs, folders, TNamedControls(owner), &owner);
     QSignalSpy picked(&opener, &TMapOpener::picked);
     opener.SetPlace(QStringLiteral("Bratislava"), Bratislava[0], Bratislava[1]);
     opener.SetMoment(solstice);
