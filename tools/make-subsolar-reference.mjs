@@ -1,35 +1,41 @@
 #!/usr/bin/node
-// Writes tests/astro/SubsolarReference.inc and SunAltitudeReference.inc:
-// where the Sun stands overhead, and how high it stands at a few places, at
-// a few moments, by Astronomy Engine (npm astronomy-engine, MIT licence, by
-// Don Cross), an ephemeris that shares no code and no series with the
-// program's solar chain.
+// Where the Sun stands overhead at a few moments, for the tests of the
+// subsolar point, from Astronomy Engine (npm package astronomy-engine, MIT
+// licence, by Don Cross), an ephemeris that shares no code and no series
+// with the program's solar chain:
 //
-// Made again by one command (astronomy-engine installed outside the repository):
+//   npm install --prefix /tmp/ae astronomy-engine@2.1.19
+//   node tools/make-subsolar-reference.mjs /tmp/ae/node_modules/astronomy-engine
 //
-//     npm install --prefix /tmp/ae astronomy-engine@2.1.19 && NODE_PATH=/tmp/ae/node_modules node tools/make-subsolar-reference.mjs
+// writes tests/astro/fixtures/subsolar-points.inc, rows of a C++ table that
+// the tests include; building and testing need no Node.js.
 //
 // The subsolar point is the Sun's apparent geocentric place of date: its
 // latitude the declination, its longitude (east positive) the right ascension
 // less Greenwich apparent sidereal time. The equation of time is apparent
-// less mean solar time at Greenwich. Altitudes are geometric (no refraction)
-// for an observer at sea level.
+// less mean solar time at Greenwich.
 
 import { createRequire } from "node:module";
 import { readFileSync, writeFileSync } from "node:fs";
-import { dirname, join } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
+const enginePath = process.argv[2];
+if (!enginePath) {
+    console.error("usage: node tools/make-subsolar-reference.mjs <folder of the astronomy-engine package>");
+    process.exit(2);
+}
 const require = createRequire(import.meta.url);
-const Astronomy = require("astronomy-engine");
-const repo = join(dirname(fileURLToPath(import.meta.url)), "..");
+const Astronomy = require(resolve(enginePath));
+const engineVersion = JSON.parse(readFileSync(join(resolve(enginePath), "package.json"), "utf-8")).version;
+const fixture = join(dirname(fileURLToPath(import.meta.url)), "..", "tests", "astro", "fixtures", "subsolar-points.inc");
 
 function wrap(value, period) {
     // Into [-period/2, period/2).
     return ((((value + period / 2) % period) + period) % period) - period / 2;
 }
 
-function sun(time) {
+function subsolar(time) {
     const rotation = Astronomy.Rotation_EQJ_EQD(time);
     const place = Astronomy.EquatorFromVector(
         Astronomy.RotateVector(rotation, Astronomy.GeoVector(Astronomy.Body.Sun, time, true)));
@@ -42,7 +48,7 @@ function sun(time) {
     };
 }
 
-// The moment to the whole second, as the program's tests enter it.
+// The moment to the whole second, as the tests enter it.
 function wholeSecond(date) {
     return new Date(Math.round(date.getTime() / 1000) * 1000);
 }
@@ -63,51 +69,18 @@ for (const [name, iso] of [["equation of time lowest", "2024-02-11T12:00:00Z"],
                            ["just before midnight", "2024-08-01T23:59:00Z"]])
     moments.push([name, new Date(iso)]);
 
-// Places of the altitude table: name, latitude north, longitude east.
-const places = [
-    ["Bratislava", 48.15, 17.116944],
-    ["0 N 0 E", 0, 0],
-    ["Longyearbyen", 78.22, 15.65],
-    ["Sydney", -33.8688, 151.2093],
-    ["Honolulu", 21.3069, -157.8583],
-    ["McMurdo", -77.846, 166.676],
-];
-
-function fields(date) {
-    return [date.getUTCFullYear(), date.getUTCMonth() + 1, date.getUTCDate(), date.getUTCHours(),
-            date.getUTCMinutes(), date.getUTCSeconds()].join(", ");
-}
-
-const subsolarRows = moments.map(([name, date]) => {
-    const s = sun(Astronomy.MakeTime(date));
-    return `    {"${name}", ${fields(date)}, ${s.latitude.toFixed(6)}, ${s.longitude.toFixed(6)}, ` +
+const rows = moments.map(([name, date]) => {
+    const s = subsolar(Astronomy.MakeTime(date));
+    const fields = [date.getUTCFullYear(), date.getUTCMonth() + 1, date.getUTCDate(), date.getUTCHours(),
+                    date.getUTCMinutes(), date.getUTCSeconds()].join(", ");
+    return `    {"${name}", ${fields}, ${s.latitude.toFixed(6)}, ${s.longitude.toFixed(6)}, ` +
         `${s.equationOfTime.toFixed(5)}},`;
 });
 
-const altitudeRows = [];
-for (const [name, date] of moments.slice(0, 4).concat(moments.slice(8, 11))) {
-    const time = Astronomy.MakeTime(date);
-    for (const [place, latitude, longitude] of places) {
-        const observer = new Astronomy.Observer(latitude, longitude, 0);
-        const equator = Astronomy.Equator(Astronomy.Body.Sun, time, observer, true, true);
-        const horizon = Astronomy.Horizon(time, observer, equator.ra, equator.dec, null);
-        altitudeRows.push(`    {"${place}, ${name}", ${fields(date)}, ${latitude}, ${longitude}, ` +
-            `${horizon.altitude.toFixed(6)}},`);
-    }
-}
-
-const version = JSON.parse(
-    readFileSync(join(dirname(require.resolve("astronomy-engine")), "package.json"), "utf-8")).version;
-const heading = `// Made by tools/make-subsolar-reference.mjs from Astronomy Engine ${version}
-// (npm astronomy-engine, MIT licence); do not edit by hand.
-`;
-writeFileSync(join(repo, "tests", "astro", "SubsolarReference.inc"), `${heading}
-// Name; UTC year, month, day, hour, minute, second; subsolar latitude
-// (north) and longitude (east) in degrees; equation of time in minutes.
-${subsolarRows.join("\n")}
-`);
-writeFileSync(join(repo, "tests", "astro", "SunAltitudeReference.inc"), `${heading}
-// Name; UTC year, month, day, hour, minute, second; the place's latitude
-// (north) and longitude (east); the Sun's geometric altitude in degrees.
-${altitudeRows.join("\n")}
+writeFileSync(fixture, `// Where the Sun stands overhead, from Astronomy Engine ${engineVersion}
+// (npm astronomy-engine, MIT licence), made by tools/make-subsolar-reference.mjs; do not edit.
+//
+// Name; UTC year, month, day, hour, minute, second; subsolar latitude (° north)
+// and longitude (° EAST); equation of time (minutes).
+${rows.join("\n")}
 `);

@@ -1,6 +1,5 @@
 #include "astro/Subsolar.h"
 
-#include <algorithm>
 #include <cmath>
 
 SubsolarPoint SubsolarPointAt(TDateTime utc)
@@ -23,12 +22,4 @@ ParallelTerms ParallelTermsAt(const SubsolarPoint &sun, Real latitude)
 Real MeridianTerm(const SubsolarPoint &sun, Real longitude)
 {
     return std::cos(DegToRad(longitude - sun.longitude));
-}
-
-Real SunAltitudeFrom(const SubsolarPoint &sun, Real latitude, Real longitude)
-{
-    const ParallelTerms parallel = ParallelTermsAt(sun, latitude);
-    // Rounding may carry the sine a hair past ±1 at the subsolar point and its antipode.
-    const Real sine = std::clamp<Real>(parallel.sinPart + parallel.cosPart * MeridianTerm(sun, longitude), -1, 1);
-    return RadToDeg(std::asin(sine));
 }

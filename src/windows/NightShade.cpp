@@ -1,16 +1,21 @@
 #include "windows/NightShade.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace {
 
 // A veil of the night sky's blue, more opaque band by band; the day is clear.
-constexpr std::array<int, TwilightLimits.size() + 1> veilAlpha{0, 56, 96, 132, 164};
+constexpr std::array<int, ShadeLimitCount + 1> veilAlpha{0, 56, 96, 132, 164};
 constexpr QRgb veil = qRgb(6, 14, 40);
 
 } // namespace
+
+std::array<Real, ShadeLimitCount> ShadeLimits()
+{
+    return {0, HorizonAltitude(THorizon::Civil), HorizonAltitude(THorizon::Nautical),
+            HorizonAltitude(THorizon::Astronomical)};
+}
 
 QImage NightShade(const EquirectangularMap &map, const SubsolarPoint &sun)
 {
@@ -21,9 +26,10 @@ QImage NightShade(const EquirectangularMap &map, const SubsolarPoint &sun)
     shade.setColorTable(colours);
 
     // The altitude's sine against the limits' sines: no arc sine per pixel.
-    std::array<double, TwilightLimits.size()> limitSines{};
-    for (std::size_t i = 0; i < TwilightLimits.size(); ++i)
-        limitSines[i] = std::sin(TwilightLimits[i] * std::numbers::pi / 180);
+    std::array<double, ShadeLimitCount> limitSines{};
+    const std::array<Real, ShadeLimitCount> limits = ShadeLimits();
+    for (std::size_t i = 0; i < ShadeLimitCount; ++i)
+        limitSines[i] = double(std::sin(DegToRad(limits[i])));
     std::vector<double> meridian(std::size_t(map.width));
     for (int column = 0; column < map.width; ++column) {
         const Real longitudeWest = -CoordinatesOfPixel(map, column, 0).longitudeEast;

@@ -7,9 +7,11 @@
 
 #include <array>
 
-// The Sun's altitudes, in degrees, that part day from night: the horizon,
-// then the lower ends of civil, nautical and astronomical twilight.
-inline constexpr std::array<double, 4> TwilightLimits{0, -6, -12, -18};
+// The Sun's altitudes, in degrees, that part day from night: the true
+// horizon (the terminator), then the lower ends of civil, nautical and
+// astronomical twilight.
+inline constexpr std::size_t ShadeLimitCount = 4;
+std::array<Real, ShadeLimitCount> ShadeLimits();
 
 // The band of each pixel of the map with the Sun at the subsolar point: 0
 // day, 1 civil, 2 nautical and 3 astronomical twilight, 4 night, by the Sun's

@@ -1,5 +1,5 @@
-// The subsolar point and the Sun's altitude from it, against Astronomy
-// Engine (tools/make-subsolar-reference.mjs), an ephemeris of its own.
+// The subsolar point against Astronomy Engine (fixtures/subsolar-points.inc),
+// an ephemeris of its own, and the altitude's terms against the chain.
 
 #include "astro/Subsolar.h"
 
@@ -39,12 +39,13 @@ std::ostream &operator<<(std::ostream &out, const SubsolarCase &c)
 }
 
 const SubsolarCase subsolarCases[] = {
-#include "SubsolarReference.inc"
+#include "fixtures/subsolar-points.inc"
 };
 
 // The chain's declination and equation of time are good to about 0.01° and a
-// few seconds of time; an error of one minute in the moment or the equation
-// of time would move the point by 0.25°, a pixel of the world map by 0.4°.
+// few seconds of time (0.0025° of longitude a second); an error of one
+// minute in the moment or the equation of time would move the point by
+// 0.25°, a pixel of the world map is 0.4°.
 constexpr Real DegreesTolerance = 0.03L;
 
 class SubsolarPointTest : public testing::TestWithParam<SubsolarCase> {};
@@ -72,44 +73,35 @@ TEST_P(SubsolarPointTest, MatchesTheEphemerisEquationOfTime)
 
 INSTANTIATE_TEST_SUITE_P(AstronomyEngine, SubsolarPointTest, testing::ValuesIn(subsolarCases));
 
-struct AltitudeCase {
-    const char *name;
-    Moment moment;
-    double latitude;
-    double longitudeEast;
-    double altitude;
-};
-
-std::ostream &operator<<(std::ostream &out, const AltitudeCase &c)
+// The altitude over a grid of places from the terms of the parallels and
+// meridians, against the chain's own altitude at each place: the same
+// declination and equation of time, another formulation.
+TEST_P(SubsolarPointTest, TermsGiveTheChainsAltitudeEverywhere)
 {
-    return out << c.name;
+    const TDateTime utc = GetParam().moment.utc();
+    const SubsolarPoint sun = SubsolarPointAt(utc);
+    const Real jd = JulianDay(utc);
+    const Real minutes = Dates::TimeOfDay(utc) * 1440;
+    for (Real latitude = -89.5L; latitude < 90; latitude += 11) {
+        const ParallelTerms parallel = ParallelTermsAt(sun, latitude);
+        for (Real longitude = -180; longitude <= 180; longitude += 22.5L) {
+            const Real sine = parallel.sinPart + parallel.cosPart * MeridianTerm(sun, longitude);
+            const Real altitude = SunPositionUTC(jd, minutes, latitude, longitude).altitude;
+            ASSERT_NEAR(sine, std::sin(DegToRad(altitude)), 1e-12L)
+                << "latitude " << double(latitude) << ", longitude " << double(longitude) << " W";
+        }
+    }
 }
 
-const AltitudeCase altitudeCases[] = {
-#include "SunAltitudeReference.inc"
-};
-
-class SunAltitudeTest : public testing::TestWithParam<AltitudeCase> {};
-
-// The ephemeris's altitudes are topocentric; the Sun's parallax, under 0.003°,
-// is lost in the tolerance.
-TEST_P(SunAltitudeTest, IsTheEphemerisGeometricAltitude)
-{
-    const AltitudeCase &c = GetParam();
-    const SubsolarPoint sun = SubsolarPointAt(c.moment.utc());
-    EXPECT_NEAR(SunAltitudeFrom(sun, c.latitude, -c.longitudeEast), c.altitude, DegreesTolerance);
-}
-
-INSTANTIATE_TEST_SUITE_P(AstronomyEngine, SunAltitudeTest, testing::ValuesIn(altitudeCases));
-
-// At the subsolar point and its antipode the sine of the altitude reaches ±1,
-// where rounding must not leave the arc sine without a value.
-TEST(SunAltitudeFrom, IsNinetyDegreesOverheadAndMinusNinetyOpposite)
+// The Sun's altitude is 90° at the subsolar point and −90° at its antipode.
+TEST(ParallelAndMeridianTerms, ReachOneOverheadAndMinusOneOpposite)
 {
     for (const SubsolarPoint sun :
          {SubsolarPoint{23.44L, -132.3L}, SubsolarPoint{0, 0}, SubsolarPoint{-23.44L, 179.9L}}) {
-        EXPECT_NEAR(SunAltitudeFrom(sun, sun.latitude, sun.longitude), 90, 1e-6L);
-        EXPECT_NEAR(SunAltitudeFrom(sun, -sun.latitude, sun.longitude + 180), -90, 1e-6L);
+        const ParallelTerms under = ParallelTermsAt(sun, sun.latitude);
+        EXPECT_NEAR(under.sinPart + under.cosPart * MeridianTerm(sun, sun.longitude), 1, 1e-15L);
+        const ParallelTerms opposite = ParallelTermsAt(sun, -sun.latitude);
+        EXPECT_NEAR(opposite.sinPart + opposite.cosPart * MeridianTerm(sun, sun.longitude + 180), -1, 1e-15L);
     }
 }
 

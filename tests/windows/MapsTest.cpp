@@ -424,8 +424,10 @@ TEST_P(NightShadeTest, BandsMeetWhereTheSunIsAtTheirLimits)
 {
     ASSERT_EQ(shade.size(), QSize(897, 467));
     const SubsolarPoint &sun = GetParam().sun;
-    for (std::size_t band = 0; band < TwilightLimits.size(); ++band) {
-        const double distance = 90 - TwilightLimits[band];
+    // Where the day meets civil twilight, civil nautical, nautical astronomical, astronomical night.
+    const double distances[] = {90, 96, 102, 108};
+    for (std::size_t band = 0; band < std::size(distances); ++band) {
+        const double distance = distances[band];
         for (double bearing = 15; bearing < 360; bearing += 30) {
             const MapCoordinates place = Destination(double(sun.latitude), -double(sun.longitude), distance, bearing);
             const std::set<int> bands = BandsAround(place);
