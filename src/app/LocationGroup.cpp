@@ -60,8 +60,9 @@ class THemisphereList : public QComboBox {
 protected:
     void changeEvent(QEvent *event) override
     {
+        // Passing QComboBox's own handling by is the point.
         if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished))
-            QWidget::changeEvent(event);
+            QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
         else
             QComboBox::changeEvent(event);
     }

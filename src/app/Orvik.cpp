@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -35,11 +34,14 @@
 
 namespace {
 
-// What the user is told when the locality file was not read whole, and the
-// further line that comes with it (none: nullptr).
+// What the user is told when the locality file was not read whole: the box,
+// the one an installed program shows instead (its %1 the file's folder, the
+// user's own; none: nullptr), and the further line that comes with it (none:
+// nullptr).
 struct TLoadReport {
     LoadOutcome outcome;
     const TBoxText &box;
+    const TBoxText *installedBox;
     QString (*addition)(const TLocalityDatabase &database, TUiLanguage language);
 };
 
@@ -56,9 +58,9 @@ QString LimitLine(const TLocalityDatabase &, TUiLanguage language)
 }
 
 const TLoadReport loadReports[] = {
-    {LoadOutcome::Missing, Boxes::MissingFile, nullptr},
-    {LoadOutcome::Damaged, Boxes::DamagedFile, &BackupLine},
-    {LoadOutcome::TooLarge, Boxes::LocalityFileTooLarge, &LimitLine},
+    {LoadOutcome::Missing, Boxes::MissingFile, &Boxes::MissingFileInstalled, nullptr},
+    {LoadOutcome::Damaged, Boxes::DamagedFile, nullptr, &BackupLine},
+    {LoadOutcome::TooLarge, Boxes::LocalityFileTooLarge, nullptr, &LimitLine},
 };
 
 const TLoadReport *ReportOf(LoadOutcome outcome)
@@ -75,10 +77,9 @@ TfrmOrvik::TfrmOrvik(TOrvikEnvironment environment, QWidget *parent)
     , m_env(std::move(environment))
     , m_dialogs(*m_env.dialogs)
     , m_sunTime(m_env.zoneSource, m_env.today())
-    , m_startSettings(ReadSettings(m_env.appDir + SettingsFileName))
+    , m_startSettings(ReadSettings(m_env.folders.SettingsFile()))
     , m_state(m_startSettings.language, *FindTimeBasis(m_startSettings.timeFormat))
-    , m_database(std::make_unique<TLocalityDatabase>(QDir(m_env.workDir).filePath(QLatin1String(LocalityFileName)),
-                                                     m_env.locale))
+    , m_database(std::make_unique<TLocalityDatabase>(m_env.folders.LocalityFile(), m_env.locale))
 {
     // The component's built-in configuration in this window.
     m_sunTime.SetUseSysTimeZone(false);
@@ -114,7 +115,7 @@ void TfrmOrvik::Guard(const std::function<void()> &handler)
 void TfrmOrvik::ConnectHandlers()
 {
     m_named = std::make_unique<TNamedControls>(*this);
-    m_windows = std::make_unique<TAuxiliaryWindows>(TAuxiliaryEnvironment{&m_dialogs, m_env.dataDir, m_env.desktop},
+    m_windows = std::make_unique<TAuxiliaryWindows>(TAuxiliaryEnvironment{&m_dialogs, m_env.folders, m_env.desktop},
                                                     std::array<QAction *, 2>{mnuSvet, mnuSlovensko}, this);
     m_tableWriter = std::make_unique<TTableWriter>(TTableHost{
         this, &m_dialogs, [this] { return m_state.Language(); }, {ProgramTitle, AuthorName, AuthorWebAddress}});
@@ -184,6 +185,7 @@ void TfrmOrvik::PlaceFrame()
     move(position);
     windowHandle()->resize(size());
     windowHandle()->setFramePosition(position);
+    KeepFrameOnScreens(*this, screens, QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 // ---------------------------------------------------------------- closing
@@ -212,7 +214,7 @@ bool TfrmOrvik::FormClose()
 
 void TfrmOrvik::SaveSettings()
 {
-    WriteSettings(m_env.appDir + SettingsFileName, {pos().x(), pos().y(), m_state.Language(), TimeFormat()});
+    WriteSettings(m_env.folders.SettingsFile(), {pos().x(), pos().y(), m_state.Language(), TimeFormat()});
 }
 
 bool TfrmOrvik::TableNotSaved() const
@@ -273,7 +275,7 @@ bool TfrmOrvik::eventFilter(QObject *watched, QEvent *event)
 void TfrmOrvik::DisplayHint(const QString &hint)
 {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    statusPanels[1]->setText(bar < 0 ? hint : hint.mid(bar + 1));
+    m_statusPanels[1]->setText(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
 // ---------------------------------------------------------------- results
@@ -314,6 +316,7 @@ void TfrmOrvik::LanguageChanged()
 {
     ShowLanguage();
     RefreshLanguageTexts();
+    m_tableWriter->ApplyLanguage(m_state.Language());
 }
 
 void TfrmOrvik::ShowLanguage()
@@ -376,9 +379,9 @@ void TfrmOrvik::FixTextWidths()
     QStringList hints;
     for (const TNamedText &hint : HintTexts())
         hints << hint.text.in(language);
-    statusPanels[1]->setFixedWidth(std::max(StatusPanelWidths[1], WidthForTexts(statusPanels[1], hints)));
+    m_statusPanels[1]->setFixedWidth(std::max(StatusPanelWidths[1], WidthForTexts(m_statusPanels[1], hints)));
     const QStringList records = {m_texts.txtOwnData, m_texts.txtRecordNo + QStringLiteral("999/999")};
-    statusPanels[0]->setMinimumWidth(std::max(StatusPanelWidths[0], WidthForTexts(statusPanels[0], records)));
+    m_statusPanels[0]->setMinimumWidth(std::max(StatusPanelWidths[0], WidthForTexts(m_statusPanels[0], records)));
 }
 
 void TfrmOrvik::RefreshLanguageTexts()
@@ -386,11 +389,11 @@ void TfrmOrvik::RefreshLanguageTexts()
     FillGridHeader();
     m_selWeekdayName = WeekdayName(m_selWeekday);
     Label6->setText(DateLabelText());
-    statusPanels[2]->setText(StartDateText() + m_texts.txtDayWord);
+    m_statusPanels[2]->setText(StartDateText() + m_texts.txtDayWord);
     if (DatabaseMode())
         ShowRecordNumber();
     else
-        statusPanels[0]->setText(m_texts.txtOwnData);
+        m_statusPanels[0]->setText(m_texts.txtOwnData);
 }
 
 QString TfrmOrvik::WeekdayName(int weekday) const
@@ -419,7 +422,7 @@ void TfrmOrvik::SetStartupDate()
         Kalendar->setDate(ToQDate(m_startDate));
     }
     SetDateState(m_startDate);
-    statusPanels[2]->setText(StartDateText() + m_texts.txtDayWord);
+    m_statusPanels[2]->setText(StartDateText() + m_texts.txtDayWord);
 }
 
 void TfrmOrvik::SetDateState(TDateTime day)
@@ -520,8 +523,8 @@ void TfrmOrvik::ShowPlace()
 
 void TfrmOrvik::ShowRecordNumber()
 {
-    statusPanels[0]->setText(m_texts.txtRecordNo + QString::number(StringGrid1->CurrentRecord()) + QLatin1Char('/')
-                             + QString::number(m_database->Count()));
+    m_statusPanels[0]->setText(m_texts.txtRecordNo + QString::number(StringGrid1->CurrentRecord()) + QLatin1Char('/')
+                               + QString::number(m_database->Count()));
 }
 
 // ---------------------------------------------------------------- locality database
@@ -547,8 +550,14 @@ void TfrmOrvik::LoadLocalityDatabase()
 
 void TfrmOrvik::ShowLoadReport(LoadOutcome outcome)
 {
-    if (const TLoadReport *report = ReportOf(outcome)) {
-        const QString addition = report->addition ? report->addition(*m_database, m_state.Language()) : QString();
+    const TLoadReport *report = ReportOf(outcome);
+    if (!report)
+        return;
+    const QString addition = report->addition ? report->addition(*m_database, m_state.Language()) : QString();
+    if (report->installedBox && m_env.folders.Installed()) {
+        ShowBox(*report->installedBox, IDialogs::Icon::Warning,
+                {.arguments = {m_env.folders.LocalityFolder()}, .addition = addition});
+    } else {
         ShowBox(report->box, IDialogs::Icon::Warning, {.addition = addition});
     }
 }
@@ -601,7 +610,7 @@ void TfrmOrvik::mnuVlastneClick()
 {
     m_state.SetEntryMode(TEntryMode::OwnData);
     m_state.SetPlace(TLocationGroup::OwnDataStart());
-    statusPanels[0]->setText(m_texts.txtOwnData);
+    m_statusPanels[0]->setText(m_texts.txtOwnData);
 }
 
 void TfrmOrvik::mnuDatabazaClick()
@@ -614,15 +623,15 @@ void TfrmOrvik::mnuPridatClick()
 {
     const TAddResult added = m_database->Add(m_state.Place());
     switch (added.kind) {
-    case TAddResult::FileRefused:
+    case TAddResult::Kind::FileRefused:
         // A file the program would not read is never written either: the reason once more.
         ShowLoadReport(m_database->Outcome());
         return;
-    case TAddResult::FieldRefused:
+    case TAddResult::Kind::FieldRefused:
         ShowBox(Boxes::InputError, IDialogs::Icon::Error);
         grpLokality->Input(added.field)->setFocus();
         return;
-    case TAddResult::Added:
+    case TAddResult::Kind::Added:
         break;
     }
     StringGrid1->SelectRecord(1);
@@ -647,7 +656,10 @@ void TfrmOrvik::mnuZmazatClick()
 // ---------------------------------------------------------------- Easter, Moon, maps, help, About
 
 void TfrmOrvik::mnuVelkaNocClick() { m_windows->ShowEasterSunday(m_selYear, m_state.Language()); }
-void TfrmOrvik::mnuFazaMesiacaClick() { m_windows->ShowMoonPhase(KalendarValue(), m_texts.txtTitleMoon); }
+void TfrmOrvik::mnuFazaMesiacaClick()
+{
+    m_windows->ShowMoonPhase(KalendarValue(), m_texts.txtTitleMoon, m_state.Language());
+}
 void TfrmOrvik::mnuSvetClick() { m_windows->OpenMap(TMap::World, m_texts, m_state.Language()); }
 void TfrmOrvik::mnuSlovenskoClick() { m_windows->OpenMap(TMap::Slovakia, m_texts, m_state.Language()); }
 void TfrmOrvik::mnuPomocClick() { m_windows->OpenHelp(m_state.Language()); }

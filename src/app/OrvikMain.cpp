@@ -7,9 +7,10 @@
 #include "widgets/ToolIcons.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemZone.h"
+#include "texts/Author.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QDirIterator>
 #include <QIcon>
 
 namespace {
@@ -17,11 +18,19 @@ namespace {
 // The single-instance lock of this user's logon.
 const QString lockName = QStringLiteral("PxzdjRmnwl68");
 
+// Every size the icon theme has, so that the window manager and the task
+// bar find theirs without scaling.
 QIcon ProgramIcon()
 {
     QList<TIconFile> files;
-    for (const int size : {16, 32, 48, 256})
-        files.append({QSize(size, size), QStringLiteral(":/icons/%1x%1/apps/orvik.png").arg(size)});
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("orvik.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext()) {
+        const QString path = sizes.next();
+        // Each size lies in a folder named after it: 48x48/apps/orvik.png.
+        const int side = path.section(u'/', -3, -3).section(u'x', 0, 0).toInt();
+        files.append({QSize(side, side), path});
+    }
     return IconFromFiles(files);
 }
 
@@ -34,20 +43,18 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
     TSingleInstance instance(lockName);
     if (!instance.tryLock())
         return 0;
-    // No application display name: Qt would append it to every window title.
-    QApplication::setApplicationName(ProgramTitle);
+    // The windows' class is the desktop file's id, so the desktop puts them
+    // with the program's launcher. No application display name: Qt would
+    // append it to every window title.
+    QApplication::setApplicationName(DesktopFileId);
+    QGuiApplication::setDesktopFileName(DesktopFileId);
     QApplication::setWindowIcon(ProgramIcon());
 
     TQtDialogs dialogs;
     TOrvikEnvironment environment;
     environment.dialogs = &dialogs;
-    const QString programDir = QApplication::applicationDirPath();
-    const TProgramFolders folders =
-        ChooseProgramFolders(programDir, QDir::currentPath(), IsWritableFolder(programDir), SessionUserFolders());
-    MakeProgramFolders(folders);
-    environment.appDir = folders.settings + QLatin1Char('/');
-    environment.workDir = folders.localities;
-    environment.dataDir = folders.data;
+    environment.folders = ProcessProgramFolders();
+    environment.folders.MakeWritableFolders();
     environment.zoneSource = &SystemZoneRecord;
     environment.today = &Dates::Today;
     environment.locale = QLocale();

@@ -31,13 +31,13 @@ std::optional<TAngleText> ParseAngle(const QString &text, const TAngleFields &an
         const int seconds = ParseInteger(match.captured(3)).value_or(0);
         if ((letter != positive && letter != negative) || minutes > MaxAngleMinutes || seconds > MaxAngleMinutes)
             return std::nullopt;
-        const long long total = *ParseInteger(match.captured(1)) * 3600LL + minutes * 60 + seconds;
+        const long long total = *ParseInteger(match.captured(1)) * 3600LL + minutes * 60LL + seconds;
         return FromSeconds(total, angle.maxDegrees, letter);
     }
     if (const auto match = decimal.match(text); match.hasMatch()) {
-        const bool signed_ = match.capturedLength(1) > 0;
+        const bool hasSign = match.capturedLength(1) > 0;
         const bool lettered = match.capturedLength(3) > 0;
-        if (signed_ && lettered)
+        if (hasSign && lettered)
             return std::nullopt;
         QChar letter = match.captured(1) == QLatin1String("-") ? negative : positive;
         if (lettered) {

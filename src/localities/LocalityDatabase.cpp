@@ -27,10 +27,10 @@ const TOutcomeRule &RuleOf(LoadOutcome outcome)
 
 } // namespace
 
-TLocalityDatabase::TLocalityDatabase(QString path, QLocale locale, QObject *parent)
+TLocalityDatabase::TLocalityDatabase(QString path, const QLocale &locale, QObject *parent)
     : QObject(parent)
     , m_path(std::move(path))
-    , m_locale(std::move(locale))
+    , m_locale(locale)
 {
 }
 
@@ -67,9 +67,9 @@ void TLocalityDatabase::Sort()
 TAddResult TLocalityDatabase::Add(const TLocality &locality)
 {
     if (m_refused)
-        return {TAddResult::FileRefused};
+        return {TAddResult::Kind::FileRefused};
     if (const std::optional<TLocalityField> field = FirstRefusedField(locality))
-        return {TAddResult::FieldRefused, *field};
+        return {TAddResult::Kind::FieldRefused, *field};
     emit aboutToChange();
     if (m_sorted) {
         m_records.insert(SortedPlace(m_records, locality, m_locale), locality);
@@ -79,7 +79,7 @@ TAddResult TLocalityDatabase::Add(const TLocality &locality)
         m_sorted = true;
     }
     emit changed();
-    return {TAddResult::Added};
+    return {TAddResult::Kind::Added};
 }
 
 int TLocalityDatabase::Remove(int record)

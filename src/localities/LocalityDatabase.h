@@ -11,7 +11,7 @@
 
 // What became of a place offered to the database.
 struct TAddResult {
-    enum Kind {
+    enum class Kind {
         Added,        // sorted in; the first record is the one to show
         FileRefused,  // the file is not to be written, so nothing is added
         FieldRefused, // `field` may not stand in a record
@@ -28,7 +28,7 @@ class TLocalityDatabase : public QObject {
 
 public:
     // The file at path; its records are sorted in the collation of locale.
-    TLocalityDatabase(QString path, QLocale locale, QObject *parent = nullptr);
+    TLocalityDatabase(QString path, const QLocale &locale, QObject *parent = nullptr);
 
     const QString &Path() const { return m_path; }
     const QVector<TLocality> &Records() const { return m_records; }

@@ -10,9 +10,9 @@ QStringList EasterSundayArguments(int year, TUiLanguage language)
     return {QString::number(year), QString::number(easter.day), month.in(language)};
 }
 
-void EasterSundayText(int Year, TUiLanguage Language, QString &Text)
+void EasterSundayText(int year, TUiLanguage language, QString &text)
 {
-    if (!IsUiLanguage(Language))
+    if (!IsUiLanguage(language))
         return;
-    Text = Boxes::EasterSunday.text.in(Language, EasterSundayArguments(Year, Language));
+    text = Boxes::EasterSunday.text.in(language, EasterSundayArguments(year, language));
 }

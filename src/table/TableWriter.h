@@ -12,7 +12,7 @@ struct TResultRequest;
 
 // What the table windows take from the main window.
 struct TTableHost {
-    QWidget *owner = nullptr; // owns the windows, which open below it
+    QWidget *owner = nullptr; // owns the windows, which open below its frame
     IDialogs *dialogs = nullptr;
     std::function<TUiLanguage()> language; // the main window's at the moment
     TPrintHeaderTexts header;
@@ -40,12 +40,19 @@ public:
     // every write, cleared when that table is saved or closed.
     bool TableNotSaved() const { return m_tableNotSaved; }
 
+    // Every open table window takes the language's texts.
+    void ApplyLanguage(TUiLanguage language);
+
     // Whether any open table window holds text changed since it was saved:
     // typed into after a save, for one.
     bool AnyTableModified() const;
 
 private:
     void CreateTableWindow();
+    QMargins OwnerFrameMargins() const;
+    // Where the frame of `window`, of that size, goes.
+    QPoint TableCorner(const TfrmTabulka &window, QSize frame) const;
+    QList<TfrmTabulka *> TableWindows() const;
     void TableDone(const TfrmTabulka *window);
 
     TTableHost m_host;

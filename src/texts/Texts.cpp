@@ -188,6 +188,13 @@ const TBoxText DamagedFile = {
      "A »lokality.xml« fájl sérült.\n\r\n\rKényszerkilépés a programból.\n\r\n\rA program újraindításával új alap-adatbázis készül."},
 };
 
+const TBoxText MissingFileInstalled = {
+    MissingFile.title,
+    {"Súbor »lokality.xml« neexistuje vo vašom priečinku údajov %1.\n\r\n\rProgram bude spustený s preddefinovanou databázou.",
+     "File »lokality.xml« is not in your data folder %1.\n\r\n\rThe program starts with the default database.",
+     "A »lokality.xml« fájl nincs meg az adatmappájában: %1.\n\r\n\rA program új alap-adatbázissal indul."},
+};
+
 const TTriText DamagedFileBackup = {
     "Poškodený súbor je uschovaný ako »%1«.",
     "The damaged file is kept as »%1«.",
@@ -229,6 +236,36 @@ const TTriText SettingsNotWritten = {
     "A beállítások nem írhatók ide: %1: %2",
 };
 
+const TTriText PictureNotOpened = {
+    "Súbor %1 sa nedá otvoriť",
+    "Cannot open file %1",
+    "A(z) %1 fájl nem nyitható meg",
+};
+
+const TTriText LinkNotOpened = {
+    "»%1« sa nedá otvoriť: %2",
+    "Cannot open »%1«: %2",
+    "»%1« nem nyitható meg: %2",
+};
+
+const TTriText LinkPageMissing = {
+    "stránka neexistuje",
+    "the page does not exist",
+    "az oldal nem létezik",
+};
+
+const TTriText LinkNoLauncher = {
+    "chýba program, ktorý otvára odkazy (xdg-open z balíka xdg-utils)",
+    "no program to open links is installed (xdg-open, of the xdg-utils package)",
+    "nincs telepítve hivatkozásokat megnyitó program (xdg-open, az xdg-utils csomagból)",
+};
+
+const TTriText LinkLauncherFailed = {
+    "pracovné prostredie ho neotvorilo",
+    "the desktop did not open it",
+    "az asztali környezet nem nyitotta meg",
+};
+
 const TBoxText LocalityFileTooLarge = {
     {" Príliš veľký súbor", " File too large", " Túl nagy fájl"},
     {"Súbor »lokality.xml« je príliš veľký, program ho nenačíta ani nezmení.\n\r\n\r"
@@ -256,6 +293,11 @@ const TNamedText aboutCaptionRows[] = {
     {"ProductName", {"ORVIK v4.0", "ORVIK v4.0", "ORVIK v4.0"}},
     {"Label2", {"e-mail :", "e-mail :", "e-mail :"}},
     {"Label5", {"WWW :", "WWW :", "WWW :"}},
+    // Unbreakable blanks keep a licence's name and a copyright sign with what they belong to.
+    {"Label7",
+     {"Miesta: GeoNames (geonames.org), CC\u00a0BY\u00a04.0\nČasové pásma: tz-lookup, CC0; hranice ©\u00a0prispievatelia OpenStreetMap",
+      "Places: GeoNames (geonames.org), CC\u00a0BY\u00a04.0\nTime zones: tz-lookup, CC0; borders ©\u00a0OpenStreetMap contributors",
+      "Helyek: GeoNames (geonames.org), CC\u00a0BY\u00a04.0\nIdőzónák: tz-lookup, CC0; határok ©\u00a0az OpenStreetMap közreműködői"}},
     {"OKButton", {"OK", "OK", "OK"}},
 };
 

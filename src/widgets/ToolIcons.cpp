@@ -364,6 +364,8 @@ public:
     explicit TFileIconEngine(QList<TIconFile> files)
         : m_files(std::move(files))
     {
+        std::sort(m_files.begin(), m_files.end(),
+                  [](const TIconFile &a, const TIconFile &b) { return a.size.width() < b.size.width(); });
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override

@@ -14,9 +14,9 @@ QIcon ToolIcon(int index);
 
 constexpr int ToolIconCount = 10;
 
-// An icon of pictures in files, one per size from the smallest up, each read
-// only when a picture of it is asked for: a window icon that nothing draws
-// costs nothing at start-up.
+// An icon of pictures in files, one per size, each read only when a picture
+// of it is asked for: a window icon that nothing draws costs nothing at
+// start-up.
 struct TIconFile {
     QSize size;
     QString path;

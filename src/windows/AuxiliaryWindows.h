@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/DateTime.h"
+#include "platform/Folders.h"
 #include "texts/Texts.h"
 #include "windows/Desktop.h"
 #include "windows/Mapa.h"
@@ -12,12 +13,13 @@
 
 class IDialogs;
 class QAction;
+class QUrl;
 class QWidget;
 
 // What the auxiliary windows take from the main window's surroundings.
 struct TAuxiliaryEnvironment {
     IDialogs *dialogs = nullptr;
-    QString dataDir; // the pictures (grafika/) and the local help pages (help/)
+    TProgramFolders folders; // the pictures and the local help pages
     TDesktop desktop;
 };
 
@@ -31,16 +33,25 @@ public:
     ~TAuxiliaryWindows();
 
     void ShowEasterSunday(int year, TUiLanguage language);
-    // The phase at the picker's full value, the picked day at its time of day.
-    void ShowMoonPhase(TDateTime kalendarValue, const QString &title);
+    // The phase at the picker's full value, the picked day at its time of day;
+    // a picture that cannot be read fails in the language.
+    void ShowMoonPhase(TDateTime kalendarValue, const QString &title, TUiLanguage language);
     void OpenMap(TMap map, const TTextSlots &texts, TUiLanguage language);
     // A switch of the language closes the open maps, the world map first.
     void CloseMaps();
+    // The place and the moment for both maps, as TMapOpener takes them.
+    void SetMapPlace(const QString &name, double latitude, double longitudeEast);
+    void SetMapMoment(const QDateTime &moment);
+    // Each map's opener, for its picked() signal.
+    TMapOpener &Map(TMap map) { return *m_maps[int(map)]; }
     void OpenHelp(TUiLanguage language);
     void OpenOnLineHelp(TUiLanguage language);
     void ShowAbout(const QString &title, TUiLanguage language);
 
 private:
+    // A link the desktop cannot open is told in the general error box.
+    void OpenLink(const QUrl &url, TUiLanguage language);
+
     TAuxiliaryEnvironment m_env;
     QWidget *m_owner;
     std::array<std::unique_ptr<TMapOpener>, 2> m_maps; // in TMap order

@@ -127,7 +127,7 @@ TEST_F(LocalityDatabaseTest, ARefusedFileTakesNoPlaceAndIsNeverWritten)
     ASSERT_EQ(m_database.Load(), LoadOutcome::TooLarge);
 
     const TAddResult added = m_database.Add(Bratislava());
-    EXPECT_EQ(added.kind, TAddResult::FileRefused);
+    EXPECT_EQ(added.kind, TAddResult::Kind::FileRefused);
     EXPECT_EQ(m_database.Count(), 0);
     m_database.Save();
 
@@ -163,7 +163,7 @@ TEST_P(AddTest, SortsThePlaceInAndLeavesTheFileToTheSave)
     LoadSortedDefaults();
     const QByteArray file = ReadBytes(FilePath());
 
-    EXPECT_EQ(m_database.Add(c.place).kind, TAddResult::Added);
+    EXPECT_EQ(m_database.Add(c.place).kind, TAddResult::Kind::Added);
 
     QStringList expected = sortedDefaults;
     expected.insert(c.at, c.place[lfMesto]);
@@ -191,7 +191,7 @@ TEST_F(LocalityDatabaseTest, APlaceAddedToRecordsNotYetSortedSortsThemAll)
 {
     InstallDefaults();
     ASSERT_EQ(m_database.Load(), LoadOutcome::Loaded);
-    EXPECT_EQ(m_database.Add(Named("SK - Zvolen")).kind, TAddResult::Added);
+    EXPECT_EQ(m_database.Add(Named("SK - Zvolen")).kind, TAddResult::Kind::Added);
     QStringList expected = sortedDefaults;
     expected.insert(8, QStringLiteral("SK - Zvolen"));
     EXPECT_EQ(Names(m_database.Records()), expected);
@@ -218,7 +218,7 @@ TEST_P(RefusedAddTest, NamesTheFirstFieldThatMayNotStandAndChangesNothing)
     for (const auto &[field, text] : c.changes)
         place[field] = QString::fromUtf8(text);
     const TAddResult added = m_database.Add(place);
-    EXPECT_EQ(added.kind, TAddResult::FieldRefused);
+    EXPECT_EQ(added.kind, TAddResult::Kind::FieldRefused);
     EXPECT_EQ(added.field, c.refused) << LocalityFieldNames[added.field];
     EXPECT_EQ(Names(m_database.Records()), sortedDefaults);
 }
@@ -245,7 +245,7 @@ TEST_F(LocalityDatabaseTest, HemispheresAndBoundsThatMayStandAreAdded)
     place[lfZS1] = QStringLiteral("90");
     place[lfZD1] = QStringLiteral("180");
     place[lfZS4] = QStringLiteral("x");
-    EXPECT_EQ(m_database.Add(place).kind, TAddResult::Added);
+    EXPECT_EQ(m_database.Add(place).kind, TAddResult::Kind::Added);
     EXPECT_EQ(m_database.Count(), 10);
 }
 

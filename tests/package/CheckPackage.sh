@@ -17,6 +17,7 @@ expected=(
   usr/share/orvik/grafika/svet.json usr/share/orvik/grafika/slovensko.json
   usr/share/orvik/help/orvik.htm usr/share/orvik/help/orvik_en.htm usr/share/orvik/help/orvik_hu.htm
   usr/share/orvik/help/orvik.css
+  usr/share/orvik/places/gazetteer.tsv usr/share/orvik/places/zones.bin
   usr/share/icons/hicolor/scalable/apps/orvik.svg
   usr/share/man/man1/orvik.1.gz usr/share/man/man1/orvik-cli.1.gz
   usr/share/doc/orvik/copyright usr/share/doc/orvik/changelog.gz
@@ -36,6 +37,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6core6 libqt6widgets6 libqt6printsupport6 libxml2; do
   [[ $depends == *"$library"* ]] || { echo "Depends lacks $library: $depends"; exit 1; }
 done
+
+# The help pages and links open through xdg-open.
+[[ $(dpkg-deb -f "$deb" Recommends) == *xdg-utils* ]] || { echo "Recommends lacks xdg-utils"; exit 1; }
 
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/$desktop"
