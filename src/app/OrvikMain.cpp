@@ -10,7 +10,7 @@
 #include "texts/Author.h"
 
 #include <QApplication>
-#include <QDirIterator>
+#include <QDir>
 #include <QIcon>
 
 namespace {
@@ -23,13 +23,12 @@ const QString lockName = QStringLiteral("PxzdjRmnwl68");
 QIcon ProgramIcon()
 {
     QList<TIconFile> files;
-    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("orvik.png")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (sizes.hasNext()) {
-        const QString path = sizes.next();
-        // Each size lies in a folder named after it: 48x48/apps/orvik.png.
-        const int side = path.section(u'/', -3, -3).section(u'x', 0, 0).toInt();
-        files.append({QSize(side, side), path});
+    // One folder a size, named after it: 48x48/apps/orvik.png. (A listing
+    // without a name filter: a filter would be compiled as a pattern.)
+    const QString root = QStringLiteral(":/icons/");
+    for (const QString &size : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const int side = size.section(u'x', 0, 0).toInt();
+        files.append({QSize(side, side), root + size + QStringLiteral("/apps/orvik.png")});
     }
     return IconFromFiles(files);
 }
