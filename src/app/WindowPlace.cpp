@@ -9,6 +9,10 @@ namespace {
 constexpr int titleBarHeight = 20;
 constexpr int grabWidth = 64;
 
+// Farther than any screen reaches, and far enough from the integer's limits
+// that a rectangle built from it cannot overflow.
+constexpr int farthest = 1 << 24;
+
 bool canGrabTitleBar(const QRect &titleBar, const QRect &screen)
 {
     const QRect seen = titleBar.intersected(screen);
@@ -24,7 +28,9 @@ int nearestInside(int position, int length, int first, int room)
 
 QPoint FramePosition(QPoint saved, QSize frame, const QList<QRect> &screens, const QRect &primary)
 {
-    const QRect titleBar(saved, QSize(std::max(frame.width(), 1), titleBarHeight));
+    // The settings file may hold any integer.
+    saved = {std::clamp(saved.x(), -farthest, farthest), std::clamp(saved.y(), -farthest, farthest)};
+    const QRect titleBar(saved, QSize(std::clamp(frame.width(), 1, farthest), titleBarHeight));
     if (std::any_of(screens.begin(), screens.end(), [&](const QRect &screen) { return canGrabTitleBar(titleBar, screen); }))
         return saved;
     return {nearestInside(saved.x(), frame.width(), primary.left(), primary.width()),

@@ -54,6 +54,10 @@ QVector<TLocality> DatabasePlaces(const TCliRequest &request, const TCliEnvironm
         Fail(QStringLiteral("the locality file \"%1\" is damaged").arg(path));
     case LoadOutcome::TooLarge:
         Fail(QStringLiteral("the locality file \"%1\" is larger than %2 MB").arg(path).arg(MaxLocalityFileSize >> 20));
+    case LoadOutcome::NotRegular:
+    case LoadOutcome::Unreadable:
+    case LoadOutcome::DamagedNotMoved:
+        Fail(QStringLiteral("the locality file \"%1\" cannot be read: %2").arg(path, RefusalText(loaded.refusal, ulEnglish)));
     case LoadOutcome::Loaded:
         break;
     }
