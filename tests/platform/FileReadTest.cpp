@@ -5,6 +5,8 @@
 #include "platform/FileRead.h"
 #include "texts/Texts.h"
 
+#include "support/InChild.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -20,38 +22,21 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-// Seconds a read may take in the child before it counts as hanging.
-constexpr unsigned HangSeconds = 30;
 
 QByteArray Name(const QString &path)
 {
     return QFile::encodeName(path);
 }
 
-// Runs the read in a child process, which the alarm ends should it block
-// or never end: the test then fails instead of hanging. Its status comes
-// back as the exit code.
 int StatusInChild(const std::function<TReadStatus()> &read)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(HangSeconds);
-        ::_exit(int(read()));
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFSIGNALED(status))
-        return -WTERMSIG(status);
-    return WEXITSTATUS(status);
+    return ResultInChild([&read] { return int(read()); });
 }
 
 class FileReadTest : public ::testing::Test {
