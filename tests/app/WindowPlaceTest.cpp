@@ -42,6 +42,9 @@ const PlaceCase PlaceCases[] = {
     {"far right", {9000, 100}, {324, 100}},
     {"left of everything", {-690, 300}, {0, 268}},
     {"below the primary, beside the second", {100, 1000}, {100, 268}},
+    // A hand-edited settings file may hold any integer.
+    {"at the integer's limits", {2147483647, -2147483647 - 1}, {324, 30}},
+    {"at the integer's other limits", {-2147483647 - 1, 2147483647}, {0, 268}},
 };
 INSTANTIATE_TEST_SUITE_P(Places, FramePositionTest, ::testing::ValuesIn(PlaceCases));
 

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 using Answer = IDialogs::Answer;
@@ -535,11 +538,31 @@ TEST_F(TablePrintTest, AFailureOfAnyKindShowsOnlyThePrinterErrorBox)
     }
     ExpectBox(dialogs, Icon::Error, QStringLiteral(" Nyomtatási hiba"), QStringLiteral("Hiba történt a nyomtatás alatt"));
 
-    language = ulSlovak;
-    dialogs.messages.clear();
-    dialogs.setUpPrinter = [](QPrinter &printer) { printer.setOutputFileName(QStringLiteral("/proc/self/t.pdf")); };
+}
+
+// A PDF that cannot be written is no printer that is not ready: the box
+// names the file and the system's reason, after the program's own words.
+TEST_F(TablePrintTest, APdfThatCannotBeWrittenIsNamedWithTheReason)
+{
+    TfrmTabulka &window = Write(QStringLiteral("a\r\n"));
+    const QString unwritable = QStringLiteral("/proc/self/t.pdf");
+    dialogs.setUpPrinter = [&unwritable](QPrinter &printer) { printer.setOutputFileName(unwritable); };
     trigger(window, "mnuTlacit");
-    ExpectBox(dialogs, Icon::Error, QStringLiteral(" Chyba tlače"), QStringLiteral("Tlačiareň nie je pripravená"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Chyba tlače"));
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Súbor »%1« sa nedá zapísať: ").arg(unwritable)))
+        << dialogs.messages[0].text.toStdString();
+
+    // A full disk, as a file size limit makes it: no PDF, and the reason.
+    dialogs.messages.clear();
+    language = ulEnglish;
+    dialogs.setUpPrinter = [this](QPrinter &printer) { PrintToPdf(printer, pdf, sixLinePaper); };
+    {
+        const FileSizeLimit limit(64);
+        trigger(window, "mnuTlacit");
+    }
+    ExpectBox(dialogs, Icon::Error, QStringLiteral(" Printer error"),
+              QStringLiteral("Cannot write file \"%1\": %2.").arg(pdf, QString::fromLocal8Bit(std::strerror(EFBIG))));
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
