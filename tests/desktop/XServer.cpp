@@ -374,6 +374,29 @@ void XServer::requestClose(xcb_window_t window)
     xcb_flush(m_connection);
 }
 
+// ICCCM's IconicState.
+constexpr uint32_t iconicState = 3;
+
+void XServer::iconify(xcb_window_t window)
+{
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_CHANGE_STATE");
+    message.data.data32[0] = iconicState;
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
+}
+
+bool XServer::isIconic(xcb_window_t window)
+{
+    const xcb_atom_t state = atom("WM_STATE");
+    const QByteArray value = property(window, state, state);
+    return value.size() >= int(sizeof(uint32_t)) && *reinterpret_cast<const uint32_t *>(value.constData()) == iconicState;
+}
+
 bool XServer::sync(xcb_window_t window, int timeoutMs)
 {
     const xcb_atom_t protocols = atom("WM_PROTOCOLS");
