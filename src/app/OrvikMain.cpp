@@ -7,9 +7,11 @@
 #include "widgets/QtDialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemZone.h"
+#include "texts/Author.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QIcon>
 #include <QPointer>
 
@@ -18,11 +20,15 @@ namespace {
 // The single-instance lock of this user's logon.
 const QString lockName = QStringLiteral("PxzdjRmnwl68");
 
+// Every size the icon theme has, so that the window manager and the task
+// bar find theirs without scaling.
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (const char *size : {"16x16", "32x32", "48x48", "256x256"})
-        icon.addFile(QStringLiteral(":/icons/%1/apps/orvik.png").arg(QLatin1String(size)));
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("orvik.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
     return icon;
 }
 
@@ -51,13 +57,14 @@ void ShowLockProblem(IDialogs &dialogs, const TSingleInstance &instance, TSingle
 int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &started)
 {
     QApplication application(argc, argv);
-    // No application display name: Qt would append it to every window title.
-    QApplication::setApplicationName(ProgramTitle);
+    // The windows' class is the desktop file's id, so the desktop puts them
+    // with the program's launcher. No application display name: Qt would
+    // append it to every window title.
+    QApplication::setApplicationName(DesktopFileId);
+    QGuiApplication::setDesktopFileName(DesktopFileId);
     QApplication::setWindowIcon(ProgramIcon());
     TQtDialogs dialogs;
-    const QString programDir = QApplication::applicationDirPath();
-    const TProgramFolders folders =
-        ChooseProgramFolders(programDir, QDir::currentPath(), IsWritableFolder(programDir), SessionUserFolders());
+    const TProgramFolders folders = ProcessProgramFolders();
 
     TSingleInstance instance(lockName);
     const TSingleInstance::Status lock = instance.tryLock();
@@ -66,10 +73,8 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
         instance.askToShow();
         return 0;
     }
-    if (lock != TSingleInstance::Status::Held) {
-        const TOrvikSettings settings = ReadSettings(QDir(folders.settings).filePath(SettingsFileName));
-        ShowLockProblem(dialogs, instance, lock, TUiLanguage(settings.language));
-    }
+    if (lock != TSingleInstance::Status::Held)
+        ShowLockProblem(dialogs, instance, lock, TUiLanguage(ReadSettings(folders.SettingsFile()).language));
     // A later start asks this one to come to the front; while the main
     // window is still being made, a box of its start-up stands for it.
     QPointer<QWidget> mainWindow;
@@ -81,10 +86,8 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
 
     TOrvikEnvironment environment;
     environment.dialogs = &dialogs;
-    MakeProgramFolders(folders);
-    environment.appDir = folders.settings + QLatin1Char('/');
-    environment.workDir = folders.localities;
-    environment.dataDir = folders.data;
+    environment.folders = folders;
+    environment.folders.MakeWritableFolders();
     environment.zoneSource = &SystemZoneRecord;
     environment.today = &Dates::Today;
     environment.locale = QLocale();

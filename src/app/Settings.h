@@ -1,15 +1,13 @@
 #pragma once
 
 #include "platform/FileRead.h"
+#include "platform/Folders.h"
 #include "texts/Languages.h"
 #include "texts/TimeBases.h"
 
 #include <QString>
 
 #include <optional>
-
-// The settings file beside the executable.
-inline const QString SettingsFileName = QStringLiteral("orvik.ini");
 
 // What the settings file keeps between runs.
 struct TOrvikSettings {

@@ -69,7 +69,7 @@ QVector<TLocality> RequestedPlaces(const TCliRequest &request, const TCliEnviron
 {
     if (request.typedPlace)
         return {*request.typedPlace};
-    const QVector<TLocality> database = DatabasePlaces(request, environment);
+    QVector<TLocality> database = DatabasePlaces(request, environment);
     if (request.allPlaces)
         return database;
     QVector<TLocality> places;

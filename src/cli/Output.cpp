@@ -140,7 +140,7 @@ void TOutputTable::EndMonth()
 void TOutputTable::Append(const TOutputTable &later)
 {
     m_text += later.m_text;
-    for (const QJsonValue &row : later.m_json)
+    for (const auto &row : later.m_json)
         m_json.append(row);
 }
 

@@ -86,7 +86,7 @@ QString KeepHandEdits(const QString &path, const QByteArray &bytes)
 {
     const QString base = path + QStringLiteral(".bak");
     for (int n = 1;; ++n) {
-        const QString copy = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        QString copy = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
         if (!Taken(copy) && WriteNewFile(copy, bytes, path))
             return copy;
     }
@@ -201,7 +201,7 @@ QString LoadNoticeText(const TLoadNotice &notice, TUiLanguage language)
     const TLoadAnswer &answer = LoadAnswer(notice.outcome);
     if (!answer.box)
         return QString();
-    const QString text = answer.box->text.in(language);
+    QString text = answer.box->text.in(language);
     switch (notice.outcome) {
     case LoadOutcome::Damaged:
         if (notice.backupPath.isEmpty())

@@ -4,15 +4,13 @@
 #include "localities/XmlDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/FileRead.h"
+#include "platform/Folders.h"
 #include "platform/SafeFile.h"
 
 #include <QString>
 #include <QVector>
 
 struct TBoxText;
-
-// The locality file's name; it lies in the current folder.
-inline constexpr char LocalityFileName[] = "lokality.xml";
 
 // How long a read or a write waits while another program holds the file's
 // lock: far longer than any write takes, short enough to report one that

@@ -50,7 +50,7 @@ QString UserLockFolder(const QString &runtimeFolder, const QString &temporaryFol
 {
     if (!runtimeFolder.isEmpty())
         return runtimeFolder;
-    const QString folder = QDir(temporaryFolder).filePath(QStringLiteral("runtime-") + UserName());
+    QString folder = QDir(temporaryFolder).filePath(QStringLiteral("runtime-") + UserName());
     // Made here for this user alone; one that is there already, maybe
     // someone else's, is left to the check.
     ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU);

@@ -166,6 +166,7 @@ std::optional<std::map<QString, int>> WritersRecords(const QString &path)
 // The writes a writer has reported so far, one byte each.
 int Reported(QProcess &writer, int &count)
 {
+    writer.waitForReadyRead(0);
     count += int(writer.readAll().size());
     return count;
 }
@@ -194,6 +195,8 @@ TEST(CrashSafety, TwoWritersOneOfThemKilledLoseNoWrite)
         ASSERT_TRUE(killed.waitForFinished(ProcessWaitMs));
         int reported = killedWrites;
         Reported(killed, reported);
+        // What the steady writer reported before the file is looked at must be in it.
+        const int steadyReported = Reported(steady, steadyWrites);
 
         const auto counts = WritersRecords(path);
         ASSERT_TRUE(counts) << "after kill " << kill << ": the file is not every writer's records in order";
@@ -202,7 +205,7 @@ TEST(CrashSafety, TwoWritersOneOfThemKilledLoseNoWrite)
         const int killedThere = counts->count(QStringLiteral("A")) ? counts->at(QStringLiteral("A")) : 0;
         ASSERT_GE(killedThere, reported) << "a write of the killed writer was lost";
         ASSERT_LE(killedThere, reported + 1);
-        ASSERT_GE(counts->count(QStringLiteral("B")) ? counts->at(QStringLiteral("B")) : 0, Reported(steady, steadyWrites))
+        ASSERT_GE(counts->count(QStringLiteral("B")) ? counts->at(QStringLiteral("B")) : 0, steadyReported)
             << "a write of the steady writer was lost";
         killedWrites = killedThere;
     }
