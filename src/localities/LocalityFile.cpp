@@ -146,6 +146,9 @@ LoadResult LoadLocalityFile(const QString &path)
             result.outcome = LoadOutcome::DamagedNotMoved;
             result.records.clear();
             result.readable = false;
+        } else {
+            // Moved by the program itself: a file written there later is a new one.
+            result.document.SetFileIdentity(path, TFileIdentity());
         }
     }
     return result;

@@ -20,22 +20,6 @@ namespace {
 // no more memory than the bytes it really gives.
 constexpr qint64 ReadPiece = qint64(1) << 20;
 
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : m_fd(fd) {}
-    ~TDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    TDescriptor(const TDescriptor &) = delete;
-    TDescriptor &operator=(const TDescriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 qint64 Nanoseconds(const timespec &time)
 {
     return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
@@ -54,6 +38,12 @@ TFileIdentity IdentityOfStat(const struct stat &status)
 }
 
 } // namespace
+
+TDescriptor::~TDescriptor()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
 
 TFileKind FileKindOf(unsigned mode)
 {

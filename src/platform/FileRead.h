@@ -21,6 +21,19 @@ struct TFileIdentity {
     friend bool operator==(const TFileIdentity &, const TFileIdentity &) = default;
 };
 
+// An open file descriptor, closed when the object goes.
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : m_fd(fd) {}
+    ~TDescriptor();
+    TDescriptor(const TDescriptor &) = delete;
+    TDescriptor &operator=(const TDescriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 // What a path names when it is not an ordinary file.
 enum class TFileKind { Folder, Pipe, Device, Socket, Other };
 

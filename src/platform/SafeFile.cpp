@@ -188,21 +188,10 @@ int Overwrite(int fd, const QByteArray &bytes)
     return 0;
 }
 
-class TOpenFile {
-public:
-    TOpenFile(const QString &path, int flags) : m_fd(::open(Name(path).constData(), flags | O_CLOEXEC)) {}
-    ~TOpenFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    TOpenFile(const TOpenFile &) = delete;
-    TOpenFile &operator=(const TOpenFile &) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+int OpenForWriting(const QString &path)
+{
+    return ::open(Name(path).constData(), O_WRONLY | O_CLOEXEC);
+}
 
 TFileIdentity UpdateInPlace(const QString &path, const QString &target, const QByteArray &bytes,
                             const struct stat &old)
@@ -226,21 +215,21 @@ TFileIdentity UpdateInPlace(const QString &path, const QString &target, const QB
         Fail(path, error);
     SyncFolder(folder);
 
-    const TOpenFile file(target, O_WRONLY);
-    if (file.fd() < 0) {
+    const TDescriptor file(OpenForWriting(target));
+    if (file.get() < 0) {
         const int error = errno;
         ::unlink(Name(backup).constData());
         Fail(path, error);
     }
-    if (const int error = Overwrite(file.fd(), bytes)) {
+    if (const int error = Overwrite(file.get(), bytes)) {
         // The old contents back at once; the backup stays should that fail too.
-        if (Overwrite(file.fd(), before.bytes) == 0)
+        if (Overwrite(file.get(), before.bytes) == 0)
             ::unlink(Name(backup).constData());
         Fail(path, error);
     }
     ::unlink(Name(backup).constData());
     SyncFolder(folder);
-    return IdentityOf(file.fd(), bytes);
+    return IdentityOf(file.get(), bytes);
 }
 
 } // namespace
@@ -311,14 +300,14 @@ bool RecoverInterruptedUpdate(const QString &path)
         return true;
     if (saved.status != TReadStatus::Read)
         return false;
-    const TOpenFile file(target, O_WRONLY);
-    if (file.fd() < 0 && errno == ENOENT) {
+    const TDescriptor file(OpenForWriting(target));
+    if (file.get() < 0 && errno == ENOENT) {
         // The file itself is gone: the backup, with its attributes, takes its place.
         const bool back = ::rename(Name(backup).constData(), Name(target).constData()) == 0;
         SyncFolder(FolderOf(target));
         return back;
     }
-    if (file.fd() < 0 || Overwrite(file.fd(), saved.bytes) != 0)
+    if (file.get() < 0 || Overwrite(file.get(), saved.bytes) != 0)
         return false;
     ::unlink(Name(backup).constData());
     SyncFolder(FolderOf(target));

@@ -103,6 +103,7 @@ public:
 
 private:
     xcb_atom_t atom(const char *name);
+    void askWindowManager(xcb_window_t window, const char *type, uint32_t first, uint32_t second);
     QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type);
     bool hasProperty(xcb_window_t window, xcb_atom_t name);
     xcb_window_t parentOf(xcb_window_t window);
