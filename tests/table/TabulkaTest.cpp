@@ -1,6 +1,7 @@
 #include "table/TableWriter.h"
 
 #include "TableSupport.h"
+#include "platform/Guard.h"
 #include "support/ExpectBox.h"
 #include "support/FileSizeLimit.h"
 
@@ -523,12 +524,16 @@ TEST_F(TableWindowTest, ASavedTableClosesWithoutAQuestion)
 
 TEST_F(TableWindowTest, AFailedSaveFromTheCloseQuestionKeepsTheWindowOpen)
 {
+    // The box speaks the language of the window that owns the table.
+    SetWindowLanguage(&owner, ulSlovak);
     TfrmTabulka &window = Write(QStringLiteral("a\r\n"));
     dialogs.answers = {Answer::Save};
     dialogs.savePath = QStringLiteral("/proc/self/t.txt");
     EXPECT_FALSE(window.close());
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Orvik 4.0"));
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith(QStringLiteral("Súbor »/proc/self/t.txt« sa nedá zapísať: ")))
+        << dialogs.messages[1].text.toStdString();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(tableNotSaved);
 }
