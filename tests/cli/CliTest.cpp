@@ -1,5 +1,7 @@
 #include "CliRun.h"
 
+#include "cli/Output.h"
+#include "cli/Request.h"
 #include "localities/Locality.h"
 
 #include <QDateTime>
@@ -427,6 +429,38 @@ TEST_F(CliTest, ADamagedLocalityFileIsReportedAndLeftAlone)
     EXPECT_TRUE(result.output.isEmpty());
     EXPECT_TRUE(result.error.contains(QStringLiteral("damaged"))) << result.error.toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("damaged.xml")});
+}
+
+} // namespace
+
+namespace {
+
+QString ManualPage()
+{
+    QFile file(QStringLiteral(ORVIK_CLI_MANUAL_PAGE));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ORVIK_CLI_MANUAL_PAGE;
+    // troff's escaped hyphens as the reader sees them.
+    return QString::fromUtf8(file.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+}
+
+// What a script reads off the output, and every option, documented where a
+// user looks: the manual page and --help.
+TEST(CliDocumentation, NamesEveryFieldReasonAndOption)
+{
+    const QString manual = ManualPage();
+    const QString help = RunCollected({QStringLiteral("-h")}, {QDate(2024, 1, 1), QStringLiteral("/x/lokality.xml"), QLocale::c()}).output;
+    EXPECT_TRUE(help.contains(QStringLiteral("/x/lokality.xml"))) << "where the locality file is read from";
+    QStringList names{QStringLiteral("polar-day"), QStringLiteral("polar-night"), QStringLiteral("outside-calendar"),
+                      QStringLiteral("null"), QStringLiteral("0.833"), QStringLiteral("proleptic Gregorian"),
+                      QStringLiteral("9999")};
+    for (const TOutputField &field : OutputFields())
+        names << QLatin1String(field.name);
+    for (const TOptionRow &option : CliOptions())
+        names << QStringLiteral("--") + QLatin1String(option.name);
+    for (const QString &name : names) {
+        EXPECT_TRUE(manual.contains(name)) << "the manual page lacks " << name.toStdString();
+        EXPECT_TRUE(help.contains(name)) << "--help lacks " << name.toStdString();
+    }
 }
 
 } // namespace
