@@ -74,17 +74,18 @@ void PrintTenThousandLines(benchmark::State &state)
 {
     TableAtHand table(10'000);
     TfrmTabulka &window = *table.writer.frmTabulka();
-    const QStringList lines = window.ShownLines();
+    const QString text = window.TableText();
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("table.pdf")));
     const auto header = [&window](QPainter &c, int page, TPrintRect area, bool &go) { window.PrintHeader(c, page, area, go); };
     const auto footer = [&window](QPainter &c, int page, TPrintRect area, bool &go) { window.PrintFooter(c, page, area, go); };
+    const QFont font = window.findChild<QPlainTextEdit *>()->font();
+    const TPrintMargins margins{0.8f, 0.8f, 0.8f, 0.8f, 6.0f};
     int pages = 0;
     for (auto _ : state)
-        pages = PrintString(printer, lines, window.findChild<QPlainTextEdit *>()->font(), false,
-                            {0.8f, 0.8f, 0.8f, 0.8f, 6.0f}, header, footer);
+        pages = PrintString(printer, PageWideLines(text, font, printer, margins), font, false, margins, header, footer);
     state.counters["pages"] = pages;
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
 }

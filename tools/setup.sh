@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox libxcb1-dev libxcb-xtest0-dev
   dpkg-dev file lintian desktop-file-utils appstream poppler-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
 )
 
 missing=()
@@ -35,12 +35,14 @@ case "$mode" in
     exec ./orvik
     ;;
   test)
-    # The fuzz targets, built with clang, each run for a few seconds.
+    # The fuzz targets, built with clang, each run for a few seconds. Both
+    # builds fail on any compiler warning.
     cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_COMPILER=clang++ -DORVIK_FUZZ=ON -DORVIK_TESTS=OFF -DORVIK_BENCH=OFF
+      -DCMAKE_CXX_COMPILER=clang++ -DORVIK_FUZZ=ON -DORVIK_TESTS=OFF -DORVIK_BENCH=OFF -DORVIK_WERROR=ON
     cmake --build "$here/build-fuzz" --target fuzz_localities fuzz_settings fuzz_cli_arguments
     ctest --test-dir "$here/build-fuzz" --output-on-failure
-    cmake -S "$here" -B "$here/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON
+    # The tests include clang-tidy over src/ and the layering check of tests/layers.
+    cmake -S "$here" -B "$here/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON -DORVIK_WERROR=ON
     cmake --build "$here/build-test"
     ctest --test-dir "$here/build-test" --output-on-failure -j "$(nproc)"
     ;;

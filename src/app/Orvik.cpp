@@ -18,7 +18,6 @@
 
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -68,7 +67,7 @@ void TfrmOrvik::Guard(const std::function<void()> &handler)
 void TfrmOrvik::ConnectHandlers()
 {
     m_named = std::make_unique<TNamedControls>(*this);
-    m_windows = std::make_unique<TAuxiliaryWindows>(TAuxiliaryEnvironment{&m_dialogs, m_env.dataDir, m_env.desktop},
+    m_windows = std::make_unique<TAuxiliaryWindows>(TAuxiliaryEnvironment{&m_dialogs, m_env.folders, m_env.desktop},
                                                     *m_named, this);
     m_tableWriter = std::make_unique<TTableWriter>(TTableHost{
         this, &m_dialogs, [this] { return CheckedLanguage(); }, {ProgramTitle, AuthorName, AuthorWebAddress},
@@ -137,7 +136,7 @@ void TfrmOrvik::FormCreate()
 
 void TfrmOrvik::ApplySettings()
 {
-    const TOrvikSettings settings = ReadSettings(m_env.appDir + SettingsFileName);
+    const TOrvikSettings settings = ReadSettings(m_env.folders.SettingsFile());
     m_savedPosition = QPoint(settings.left, settings.top);
     m_uiLanguage = settings.language;
     m_timeFormat = settings.timeFormat;
@@ -162,6 +161,7 @@ void TfrmOrvik::PlaceFrame()
     move(position);
     windowHandle()->resize(size());
     windowHandle()->setFramePosition(position);
+    KeepFrameOnScreens(*this, screens, QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 // ---------------------------------------------------------------- closing
@@ -190,7 +190,7 @@ bool TfrmOrvik::FormClose()
 
 void TfrmOrvik::SaveSettings()
 {
-    WriteSettings(m_env.appDir + SettingsFileName, {pos().x(), pos().y(), m_uiLanguage, m_timeFormat});
+    WriteSettings(m_env.folders.SettingsFile(), {pos().x(), pos().y(), m_uiLanguage, m_timeFormat});
 }
 
 bool TfrmOrvik::TableNotSaved() const
@@ -260,7 +260,7 @@ bool TfrmOrvik::eventFilter(QObject *watched, QEvent *event)
 void TfrmOrvik::DisplayHint(const QString &hint)
 {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    statusPanels[1]->setText(bar < 0 ? hint : hint.mid(bar + 1));
+    m_statusPanels[1]->setText(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
 // ---------------------------------------------------------------- results
@@ -293,6 +293,7 @@ void TfrmOrvik::SwitchLanguage(TUiLanguage language)
     m_uiLanguage = language;
     ApplyTexts(language);
     RefreshLanguageTexts();
+    m_tableWriter->ApplyLanguage(language);
 }
 
 void TfrmOrvik::CheckLanguage(TUiLanguage language)
@@ -342,9 +343,9 @@ void TfrmOrvik::FixTextWidths(TUiLanguage language)
     QStringList hints;
     for (const TNamedText &hint : HintTexts())
         hints << hint.text.in(language);
-    statusPanels[1]->setFixedWidth(std::max(StatusPanelWidths[1], WidthForTexts(statusPanels[1], hints)));
+    m_statusPanels[1]->setFixedWidth(std::max(StatusPanelWidths[1], WidthForTexts(m_statusPanels[1], hints)));
     const QStringList records = {m_texts.txtOwnData, m_texts.txtRecordNo + QStringLiteral("999/999")};
-    statusPanels[0]->setMinimumWidth(std::max(StatusPanelWidths[0], WidthForTexts(statusPanels[0], records)));
+    m_statusPanels[0]->setMinimumWidth(std::max(StatusPanelWidths[0], WidthForTexts(m_statusPanels[0], records)));
 }
 
 void TfrmOrvik::RefreshLanguageTexts()
@@ -352,11 +353,11 @@ void TfrmOrvik::RefreshLanguageTexts()
     FillGridHeader();
     m_selWeekdayName = WeekdayName(m_selWeekday);
     Label6->setText(DateLabelText());
-    statusPanels[2]->setText(StartDateText() + m_texts.txtDayWord);
+    m_statusPanels[2]->setText(StartDateText() + m_texts.txtDayWord);
     if (DatabaseMode())
         ShowRecordNumber();
     else
-        statusPanels[0]->setText(m_texts.txtOwnData);
+        m_statusPanels[0]->setText(m_texts.txtOwnData);
 }
 
 TUiLanguage TfrmOrvik::CheckedLanguage(bool *any) const
@@ -401,7 +402,7 @@ void TfrmOrvik::SetStartupDate()
         Kalendar->setDate(ToQDate(m_startDate));
     }
     SetDateState(m_startDate);
-    statusPanels[2]->setText(StartDateText() + m_texts.txtDayWord);
+    m_statusPanels[2]->setText(StartDateText() + m_texts.txtDayWord);
 }
 
 void TfrmOrvik::SetDateState(TDateTime day)
@@ -491,7 +492,7 @@ void TfrmOrvik::LocationChanged()
 
 void TfrmOrvik::ShowRecordNumber()
 {
-    statusPanels[0]->setText(m_texts.txtRecordNo + QString::number(StringGrid1->CurrentRecord()) + QLatin1Char('/')
+    m_statusPanels[0]->setText(m_texts.txtRecordNo + QString::number(StringGrid1->CurrentRecord()) + QLatin1Char('/')
                              + QString::number(StringGrid1->RecordCount()));
 }
 
@@ -502,11 +503,6 @@ void TfrmOrvik::FillGridHeader()
     StringGrid1->SetTitles(m_texts.txtGridHeader.split(QLatin1Char('\r')));
 }
 
-QString TfrmOrvik::LocalityPath() const
-{
-    return QDir(m_env.workDir).filePath(QLatin1String(LocalityFileName));
-}
-
 void TfrmOrvik::SetRecords(const QVector<TLocality> &records)
 {
     StringGrid1->SetRecords(records);
@@ -515,11 +511,18 @@ void TfrmOrvik::SetRecords(const QVector<TLocality> &records)
 
 void TfrmOrvik::LoadLocalityDatabase()
 {
-    LoadResult loaded = LoadLocalityFile(LocalityPath());
+    LoadResult loaded = LoadLocalityFile(m_env.folders.LocalityFile());
     m_xmlDocument = std::make_unique<TXmlDocument>(std::move(loaded.document));
     switch (loaded.outcome) {
     case LoadOutcome::Missing:
-        ShowBox(Boxes::MissingFile, IDialogs::Icon::Warning);
+        if (m_env.folders.Installed()) {
+            // Not the program's folder but the user's own data folder.
+            const TUiLanguage language = CheckedLanguage();
+            m_dialogs.message(this, IDialogs::Icon::Warning, Boxes::MissingFileInstalled.title.in(language),
+                              Boxes::MissingFileInstalled.text.in(language).arg(m_env.folders.LocalityFolder()));
+        } else {
+            ShowBox(Boxes::MissingFile, IDialogs::Icon::Warning);
+        }
         FillGridHeader();
         SetRecords(DefaultLocalities());
         // A file that cannot be created is reported; the program runs on the defaults.
@@ -566,7 +569,7 @@ void TfrmOrvik::SortLocalities()
 
 void TfrmOrvik::WriteLocalities()
 {
-    WriteLocalityFile(*m_xmlDocument, StringGrid1->Records(), LocalityPath());
+    WriteLocalityFile(*m_xmlDocument, StringGrid1->Records(), m_env.folders.LocalityFile());
 }
 
 void TfrmOrvik::VyberLOK()
@@ -607,7 +610,7 @@ void TfrmOrvik::mnuVlastneClick()
 {
     SetDatabaseMode(false);
     grpLokality->ClearForOwnData();
-    statusPanels[0]->setText(m_texts.txtOwnData);
+    m_statusPanels[0]->setText(m_texts.txtOwnData);
 }
 
 void TfrmOrvik::mnuDatabazaClick()
@@ -657,7 +660,10 @@ void TfrmOrvik::mnuZmazatClick()
 // ---------------------------------------------------------------- Easter, Moon, maps, help, About
 
 void TfrmOrvik::mnuVelkaNocClick() { m_windows->ShowEasterSunday(m_selYear, TUiLanguage(m_uiLanguage)); }
-void TfrmOrvik::mnuFazaMesiacaClick() { m_windows->ShowMoonPhase(KalendarValue(), m_texts.txtTitleMoon); }
+void TfrmOrvik::mnuFazaMesiacaClick()
+{
+    m_windows->ShowMoonPhase(KalendarValue(), m_texts.txtTitleMoon, CheckedLanguage());
+}
 void TfrmOrvik::mnuSvetClick() { m_windows->OpenMap(TMap::World, m_texts, CheckedLanguage()); }
 void TfrmOrvik::mnuSlovenskoClick() { m_windows->OpenMap(TMap::Slovakia, m_texts, CheckedLanguage()); }
 void TfrmOrvik::mnuPomocClick() { m_windows->OpenHelp(CheckedLanguage()); }

@@ -3,6 +3,7 @@
 #include "astro/SunTime.h"
 #include "localities/Locality.h"
 #include "platform/Dialogs.h"
+#include "platform/Folders.h"
 #include "platform/QtTranslation.h"
 #include "texts/TimeBases.h"
 #include "windows/Desktop.h"
@@ -33,9 +34,7 @@ struct TResultRequest;
 // What the main window takes from outside; tests pass their own.
 struct TOrvikEnvironment {
     IDialogs *dialogs = nullptr;
-    QString appDir;  // folder of the executable with a trailing separator: orvik.ini
-    QString workDir; // the current folder: lokality.xml
-    QString dataDir; // the pictures (grafika/) and the help pages (help/)
+    TProgramFolders folders; // orvik.ini, lokality.xml, the pictures and the help pages
     TZoneSource zoneSource;
     std::function<TDateTime()> today;
     QLocale locale; // dates, the date picker and the order of localities
@@ -151,7 +150,6 @@ private:
     void SetDatabaseMode(bool database);
     bool DatabaseMode() const;
     void UpdateDeleteState();
-    QString LocalityPath() const;
     void SetRecords(const QVector<TLocality> &records);
     void WriteLocalities();
     void ShowLocalityFileRefused();
@@ -192,7 +190,7 @@ private:
     QLabel *Sunrise = nullptr;
     QLabel *Noon = nullptr;
     QLabel *Sunset = nullptr;
-    QLabel *statusPanels[3] = {};
+    QLabel *m_statusPanels[3] = {};
 
     QAction *mnuVlastne = nullptr;
     QAction *mnuDatabaza = nullptr;

@@ -223,11 +223,11 @@ void TfrmOrvik::BuildStatusBar()
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
     for (int i = 0; i < 3; ++i) {
-        statusPanels[i] = new QLabel;
-        statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        statusPanels[i]->setMinimumWidth(StatusPanelWidths[i]);
-        statusPanels[i]->setFrameShape(QFrame::StyledPanel);
-        statusPanels[i]->setFrameShadow(QFrame::Sunken);
-        bar->addWidget(statusPanels[i], i == 2 ? 1 : 0);
+        m_statusPanels[i] = new QLabel;
+        m_statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        m_statusPanels[i]->setMinimumWidth(StatusPanelWidths[i]);
+        m_statusPanels[i]->setFrameShape(QFrame::StyledPanel);
+        m_statusPanels[i]->setFrameShadow(QFrame::Sunken);
+        bar->addWidget(m_statusPanels[i], i == 2 ? 1 : 0);
     }
 }

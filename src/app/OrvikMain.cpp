@@ -6,9 +6,10 @@
 #include "widgets/QtDialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemZone.h"
+#include "texts/Author.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QDirIterator>
 #include <QIcon>
 
 namespace {
@@ -16,11 +17,15 @@ namespace {
 // The single-instance lock of this user's logon.
 const QString lockName = QStringLiteral("PxzdjRmnwl68");
 
+// Every size the icon theme has, so that the window manager and the task
+// bar find theirs without scaling.
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (const char *size : {"16x16", "32x32", "48x48", "256x256"})
-        icon.addFile(QStringLiteral(":/icons/%1/apps/orvik.png").arg(QLatin1String(size)));
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("orvik.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
     return icon;
 }
 
@@ -33,20 +38,18 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
     TSingleInstance instance(lockName);
     if (!instance.tryLock())
         return 0;
-    // No application display name: Qt would append it to every window title.
-    QApplication::setApplicationName(ProgramTitle);
+    // The windows' class is the desktop file's id, so the desktop puts them
+    // with the program's launcher. No application display name: Qt would
+    // append it to every window title.
+    QApplication::setApplicationName(DesktopFileId);
+    QGuiApplication::setDesktopFileName(DesktopFileId);
     QApplication::setWindowIcon(ProgramIcon());
 
     TQtDialogs dialogs;
     TOrvikEnvironment environment;
     environment.dialogs = &dialogs;
-    const QString programDir = QApplication::applicationDirPath();
-    const TProgramFolders folders =
-        ChooseProgramFolders(programDir, QDir::currentPath(), IsWritableFolder(programDir), SessionUserFolders());
-    MakeProgramFolders(folders);
-    environment.appDir = folders.settings + QLatin1Char('/');
-    environment.workDir = folders.localities;
-    environment.dataDir = folders.data;
+    environment.folders = ProcessProgramFolders();
+    environment.folders.MakeWritableFolders();
     environment.zoneSource = &SystemZoneRecord;
     environment.today = &Dates::Today;
     environment.locale = QLocale();

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "platform/Folders.h"
 #include "texts/Languages.h"
 #include "texts/TimeBases.h"
 
 #include <QString>
-
-// The settings file beside the executable.
-inline const QString SettingsFileName = QStringLiteral("orvik.ini");
 
 // What the settings file keeps between runs.
 struct TOrvikSettings {

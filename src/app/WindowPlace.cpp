@@ -1,32 +1,43 @@
 #include "app/WindowPlace.h"
 
-#include <algorithm>
+#include "widgets/WindowFrame.h"
+
+#include <QRegion>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
-// A title bar is taken to be this high, and must show at least this much of
-// its width, to be grabbed with the mouse.
-constexpr int titleBarHeight = 20;
-constexpr int grabWidth = 64;
-
-bool canGrabTitleBar(const QRect &titleBar, const QRect &screen)
+bool WhollyOnScreens(QPoint corner, QSize frame, const QList<QRect> &screens)
 {
-    const QRect seen = titleBar.intersected(screen);
-    return seen.height() == titleBar.height() && seen.width() >= std::min(grabWidth, titleBar.width());
-}
-
-int nearestInside(int position, int length, int first, int room)
-{
-    return std::clamp(position, first, std::max(first, first + room - length));
+    QRect bounds;
+    for (const QRect &screen : screens)
+        bounds |= screen;
+    // A corner off every screen is not on them, whatever the frame; nor is
+    // its rectangle built, whose far corner might not be representable.
+    if (!bounds.contains(corner))
+        return false;
+    QRegion uncovered(QRect(corner, frame));
+    for (const QRect &screen : screens)
+        uncovered -= screen;
+    return uncovered.isEmpty();
 }
 
 } // namespace
 
 QPoint FramePosition(QPoint saved, QSize frame, const QList<QRect> &screens, const QRect &primary)
 {
-    const QRect titleBar(saved, QSize(std::max(frame.width(), 1), titleBarHeight));
-    if (std::any_of(screens.begin(), screens.end(), [&](const QRect &screen) { return canGrabTitleBar(titleBar, screen); }))
+    if (WhollyOnScreens(saved, frame, screens))
         return saved;
-    return {nearestInside(saved.x(), frame.width(), primary.left(), primary.width()),
-            nearestInside(saved.y(), frame.height(), primary.top(), primary.height())};
+    return KeptOnScreen(saved, frame, ScreenShowingMost(saved, frame, screens, primary));
+}
+
+void KeepFrameOnScreens(QWidget &window, const QList<QRect> &screens, const QRect &primary)
+{
+    WhenFramed(window, [&window, screens, primary] {
+        const QRect frame = window.frameGeometry();
+        const QPoint corner = FramePosition(frame.topLeft(), frame.size(), screens, primary);
+        if (corner != frame.topLeft())
+            window.windowHandle()->setFramePosition(corner);
+    });
 }

@@ -37,12 +37,13 @@ std::optional<TAngleText> ParseAngle(const QString &text, const TAxis &axis)
         const int seconds = ParseInteger(match.captured(3)).value_or(0);
         if ((letter != axis.positive && letter != axis.negative) || minutes > 59 || seconds > 59)
             return std::nullopt;
-        return FromSeconds(*ParseInteger(match.captured(1)) * 3600LL + minutes * 60 + seconds, axis.maxDegrees, letter);
+        return FromSeconds(*ParseInteger(match.captured(1)) * 3600LL + minutes * 60LL + seconds, axis.maxDegrees,
+                           letter);
     }
     if (const auto match = decimal.match(text); match.hasMatch()) {
-        const bool signed_ = match.capturedLength(1) > 0;
+        const bool hasSign = match.capturedLength(1) > 0;
         const bool lettered = match.capturedLength(3) > 0;
-        if (signed_ && lettered)
+        if (hasSign && lettered)
             return std::nullopt;
         QChar letter = match.captured(1) == QLatin1String("-") ? axis.negative : axis.positive;
         if (lettered) {

@@ -7,7 +7,6 @@
 #include "results/DateText.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -60,14 +59,10 @@ int main(int argc, char **argv)
         arguments << ArgumentText(argv[i]);
 
     QCoreApplication application(argc, argv);
-    const QString programDir = QCoreApplication::applicationDirPath();
-    // The locality file the window uses, found the same way; nothing is created.
-    const TProgramFolders folders =
-        ChooseProgramFolders(programDir, QDir::currentPath(), IsWritableFolder(programDir), SessionUserFolders());
-
     TCliEnvironment environment;
     environment.today = ToQDate(Dates::Today());
-    environment.localityFile = QDir(folders.localities).filePath(QLatin1String(LocalityFileName));
+    // The locality file the window uses; nothing is created.
+    environment.localityFile = ProcessProgramFolders().LocalityFile();
     environment.locale = QLocale();
 
     TCliResult result =

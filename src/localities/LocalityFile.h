@@ -2,12 +2,10 @@
 
 #include "localities/Locality.h"
 #include "localities/XmlDocument.h"
+#include "platform/Folders.h"
 
 #include <QString>
 #include <QVector>
-
-// The locality file's name; it lies in the current folder.
-inline constexpr char LocalityFileName[] = "lokality.xml";
 
 enum class LoadOutcome {
     Missing,  // no file: show the missing-file box, then write the defaults

@@ -59,22 +59,22 @@ void InitLibxml()
 
 // Keeps libxml2 from printing to stderr while it is alive and remembers the
 // first error it reported. The handlers are per thread in libxml2.
-class ErrorTrap {
+class TErrorTrap {
 public:
-    ErrorTrap()
+    TErrorTrap()
         : m_structured(xmlStructuredError), m_structuredContext(xmlStructuredErrorContext),
           m_generic(xmlGenericError), m_genericContext(xmlGenericErrorContext)
     {
-        xmlSetStructuredErrorFunc(this, &ErrorTrap::Record);
-        xmlSetGenericErrorFunc(nullptr, &ErrorTrap::Ignore);
+        xmlSetStructuredErrorFunc(this, &TErrorTrap::Record);
+        xmlSetGenericErrorFunc(nullptr, &TErrorTrap::Ignore);
     }
-    ~ErrorTrap()
+    ~TErrorTrap()
     {
         xmlSetStructuredErrorFunc(m_structuredContext, m_structured);
         xmlSetGenericErrorFunc(m_genericContext, m_generic);
     }
-    ErrorTrap(const ErrorTrap &) = delete;
-    ErrorTrap &operator=(const ErrorTrap &) = delete;
+    TErrorTrap(const TErrorTrap &) = delete;
+    TErrorTrap &operator=(const TErrorTrap &) = delete;
 
     QString Message() const { return m_message.isEmpty() ? QStringLiteral("unknown error") : m_message; }
     // The document's parser, stopped with any other at the first fatal error.
@@ -83,7 +83,7 @@ public:
 private:
     static void Record(void *self, xmlErrorPtr error)
     {
-        auto *trap = static_cast<ErrorTrap *>(self);
+        auto *trap = static_cast<TErrorTrap *>(self);
         if (!error)
             return;
         // The file is not well-formed: nothing after this can make it so,
@@ -204,23 +204,23 @@ int FieldOf(const xmlChar *name)
 // libxml2 parses an entity's text in a parser context of its own, which
 // it hands to the callbacks in place of the document's: that is how text
 // from entities is told apart.
-class SaxReader {
+class TSaxReader {
 public:
-    SaxReader(xmlParserCtxt *context, const std::function<void(TLocality &&)> &onRecord)
+    TSaxReader(xmlParserCtxt *context, const std::function<void(TLocality &&)> &onRecord)
         : m_context(context), m_onRecord(onRecord)
     {
         xmlSAXHandler *sax = context->sax;
-        sax->startElementNs = &SaxReader::StartElement;
-        sax->endElementNs = &SaxReader::EndElement;
-        sax->characters = &SaxReader::Characters;
-        sax->cdataBlock = &SaxReader::Characters;
-        sax->reference = &SaxReader::Reference;
-        sax->entityDecl = &SaxReader::EntityDeclaration;
+        sax->startElementNs = &TSaxReader::StartElement;
+        sax->endElementNs = &TSaxReader::EndElement;
+        sax->characters = &TSaxReader::Characters;
+        sax->cdataBlock = &TSaxReader::Characters;
+        sax->reference = &TSaxReader::Reference;
+        sax->entityDecl = &TSaxReader::EntityDeclaration;
         s_active = this;
     }
-    ~SaxReader() { s_active = nullptr; }
-    SaxReader(const SaxReader &) = delete;
-    SaxReader &operator=(const SaxReader &) = delete;
+    ~TSaxReader() { s_active = nullptr; }
+    TSaxReader(const TSaxReader &) = delete;
+    TSaxReader &operator=(const TSaxReader &) = delete;
 
     const QString &Failure() const { return m_failure; }
     bool Rooted() const { return m_rooted; }
@@ -230,7 +230,7 @@ private:
     static void StartElement(void *context, const xmlChar *name, const xmlChar *prefix, const xmlChar *uri, int,
                              const xmlChar **, int, int, const xmlChar **)
     {
-        SaxReader &self = *s_active;
+        TSaxReader &self = *s_active;
         if (context != self.m_context || !self.m_failure.isEmpty())
             return;
         if (self.m_depth == 0) {
@@ -254,7 +254,7 @@ private:
 
     static void EndElement(void *context, const xmlChar *, const xmlChar *, const xmlChar *)
     {
-        SaxReader &self = *s_active;
+        TSaxReader &self = *s_active;
         if (context != self.m_context || !self.m_failure.isEmpty())
             return;
         --self.m_depth;
@@ -271,7 +271,7 @@ private:
 
     static void Characters(void *context, const xmlChar *text, int length)
     {
-        SaxReader &self = *s_active;
+        TSaxReader &self = *s_active;
         if (context != self.m_context)
             self.FromEntity(context, length);
         if (self.m_field >= 0 && self.m_failure.isEmpty())
@@ -331,7 +331,7 @@ private:
         return *shared;
     }
 
-    static inline thread_local SaxReader *s_active = nullptr; // the parse under way in this thread
+    static inline thread_local TSaxReader *s_active = nullptr; // the parse under way in this thread
 
     xmlParserCtxt *m_context;
     const std::function<void(TLocality &&)> &m_onRecord;
@@ -426,12 +426,12 @@ TXmlDocument TXmlDocument::Parse(const QByteArray &bytes, const std::function<vo
         throw ParseError(QStringLiteral("the file holds a NUL character"));
 
     InitLibxml();
-    ErrorTrap trap;
+    TErrorTrap trap;
     const std::unique_ptr<xmlParserCtxt, ParserFree> parser(xmlNewParserCtxt());
     if (!parser)
         throw std::bad_alloc();
     trap.Watch(parser.get());
-    SaxReader reader(parser.get(), onRecord);
+    TSaxReader reader(parser.get(), onRecord);
     // What remains of the document is its declaration and its DTD.
     const std::unique_ptr<xmlDoc, DocFree> frame(
         xmlCtxtReadMemory(parser.get(), bytes.constData(), int(bytes.size()), nullptr, nullptr, ParseOptions));
@@ -475,7 +475,7 @@ std::optional<QByteArray> TXmlDocument::InDeclaredEncoding(const QVector<TLocali
 QByteArray TXmlDocument::Serialize(const QVector<TLocality> &records) const
 {
     InitLibxml();
-    ErrorTrap trap;
+    TErrorTrap trap;
     xmlCharEncodingHandler *encoder = nullptr;
     if (!m_encoding.isEmpty()) {
         encoder = xmlFindCharEncodingHandler(m_encoding.constData());

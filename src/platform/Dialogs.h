@@ -10,8 +10,9 @@ class QWidget;
 class IDialogs {
 public:
     enum class Icon { Error, Warning, Question, Information, None };
-    enum class Buttons { Ok, YesNo, YesNoCancel };
-    enum class Answer { Ok, Yes, No, Cancel };
+    // SaveDiscardCancel asks whether to keep changes before they are lost.
+    enum class Buttons { Ok, YesNo, SaveDiscardCancel };
+    enum class Answer { Ok, Yes, No, Save, Discard, Cancel };
 
     virtual ~IDialogs() = default;
 

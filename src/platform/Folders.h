@@ -2,11 +2,17 @@
 
 #include <QString>
 
-// Where the program keeps its files, each folder without a trailing separator.
-struct TProgramFolders {
-    QString settings;   // orvik.ini
-    QString localities; // lokality.xml
-    QString data;       // the pictures (grafika/) and help pages (help/)
+// The names of the two files the program writes of its own.
+inline const QString SettingsFileName = QStringLiteral("orvik.ini");
+inline constexpr char LocalityFileName[] = "lokality.xml";
+// The data folder's two subfolders.
+inline const QString PicturesFolderName = QStringLiteral("grafika");
+inline const QString HelpFolderName = QStringLiteral("help");
+
+// The folders of a system-wide installation, as the build configured them.
+struct TInstallLayout {
+    QString binDir;  // where the executables go, e.g. /usr/bin
+    QString dataDir; // the pictures and help pages, e.g. /usr/share/orvik
 };
 
 // The user's own base folders, as the desktop names them
@@ -16,22 +22,57 @@ struct TUserFolders {
     QString configHome; // e.g. ~/.config
 };
 
-// A program folder that can be written to (the build output, a copied
-// folder) keeps everything where the program has always had it: orvik.ini
-// beside the executable, lokality.xml, the pictures and the help pages in the
-// current folder. An installed program's folder never can: then lokality.xml
-// lives in the user's data folder and orvik.ini in the user's config folder
-// (both "orvik"), and the pictures and help pages are read from the installed
-// share folder beside the executable's (../share/orvik). Creates nothing.
-TProgramFolders ChooseProgramFolders(const QString &executableDir, const QString &currentDir,
-                                     bool programFolderWritable, const TUserFolders &user);
+// What decides where the program's files are.
+struct TFolderFacts {
+    QString executableDir;
+    QString currentDir;
+    TUserFolders user;
+    TInstallLayout install;
+};
 
-// Creates the folders the program writes to, where they are missing.
-void MakeProgramFolders(const TProgramFolders &folders);
+// Where the program keeps and finds its files; every path of the program's
+// own files comes from here.
+//
+// An installed program is one whose executable lies in the configured bin
+// folder while the configured data folder exists; whether a folder can be
+// written (root can write /usr/bin) has no say. It keeps orvik.ini in the
+// user's config folder and lokality.xml in the user's data folder (both
+// under "orvik"), and reads its pictures and help pages from the installed
+// data folder.
+//
+// Any other program (the build output, an unpacked copy) keeps orvik.ini
+// beside its executable and lokality.xml in the current folder; it reads
+// grafika/ and help/ from the current folder where that holds them, else
+// from beside the executable, so it can be started from any folder.
+class TProgramFolders {
+public:
+    // Looks at the file system, creates nothing.
+    static TProgramFolders Choose(const TFolderFacts &facts);
+
+    bool Installed() const { return m_installed; }
+    QString SettingsFile() const;
+    QString LocalityFile() const;
+    // The folder that holds the locality file (named in messages about it).
+    QString LocalityFolder() const { return m_localities; }
+    // A picture of grafika/ by its file name, e.g. "svet.gif".
+    QString PictureFile(const QString &name) const;
+    // A page of help/ by its file name, e.g. "orvik_en.htm".
+    QString HelpFile(const QString &name) const;
+
+    // Creates the folders that the program writes to, where they are missing.
+    void MakeWritableFolders() const;
+
+private:
+    QString m_settings;   // folder of orvik.ini
+    QString m_localities; // folder of lokality.xml
+    QString m_pictures;   // grafika/
+    QString m_help;       // help/
+    bool m_installed = false;
+};
 
 // The user's base folders of this session.
 TUserFolders SessionUserFolders();
-
-// Whether files may be created in the folder, as the system answers for this
-// process; nothing is written to find out.
-bool IsWritableFolder(const QString &folder);
+// The installation folders this build was configured for.
+TInstallLayout ConfiguredInstallLayout();
+// The folders of this process: its executable, its current folder, its user.
+TProgramFolders ProcessProgramFolders();

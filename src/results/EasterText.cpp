@@ -3,12 +3,12 @@
 #include "astro/CalCalc.h"
 #include "texts/Texts.h"
 
-void EasterSundayText(int Year, TUiLanguage Language, QString &Text)
+void EasterSundayText(int year, TUiLanguage language, QString &text)
 {
-    if (!IsUiLanguage(Language))
+    if (!IsUiLanguage(language))
         return;
-    const TEasterDate easter = EasterSunday(Year);
+    const TEasterDate easter = EasterSunday(year);
     const TTriText &month = easter.month == 3 ? EasterMarch : EasterApril;
-    Text = Boxes::EasterSunday.text.in(Language).arg(QString::number(Year), QString::number(easter.day),
-                                                      month.in(Language));
+    text = Boxes::EasterSunday.text.in(language).arg(QString::number(year), QString::number(easter.day),
+                                                      month.in(language));
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 
 namespace {
 
@@ -79,6 +80,32 @@ TPrinterMeasures MeasuresOf(const QPagedPaintDevice &device)
     const QRect printable = layout.paintRectPixels(device.logicalDpiX());
     return {device.logicalDpiX(), device.logicalDpiY(), sheet.width(), sheet.height(),
             printable.left(),     printable.top(),      printable.width(), printable.height()};
+}
+
+QStringList PageWideLines(const QString &text, const QFont &font, QPagedPaintDevice &device,
+                          const TPrintMargins &margins)
+{
+    const TPageGeometry geometry = PageGeometry(MeasuresOf(device), margins);
+    const qreal width = geometry.text.right - geometry.text.left;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines = text.split(u'\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+
+    QStringList pieces;
+    for (const QString &line : lines) {
+        // Laid out on the device itself, so that a piece is as wide as it prints.
+        QTextLayout layout(line, font, &device);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+            piece.setLineWidth(width);
+            pieces << line.mid(piece.textStart(), piece.textLength());
+        }
+        layout.endLayout();
+    }
+    return pieces;
 }
 
 int PrintString(QPrinter &printer, const QStringList &lines, const QFont &font, bool measureOnly,

@@ -10,6 +10,7 @@
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
+class QString;
 
 // Draws the header or footer of a page into `area`; clearing `continuePrinting` stops the job.
 using THeaderFooterProc =
@@ -24,3 +25,11 @@ int PrintString(QPrinter &printer, const QStringList &lines, const QFont &font, 
                 const TPrintMargins &margins, const THeaderFooterProc &header, const THeaderFooterProc &footer);
 
 TPrinterMeasures MeasuresOf(const QPagedPaintDevice &device);
+
+// The lines of `text` (line feeds between them; the empty line after a final
+// line feed is none) as they fit across the text area that the margins leave
+// on the device's page in `font`: a line too wide breaks after a blank, or
+// anywhere when a word alone is too wide. Throws TPrintError when the margins
+// leave no text area.
+QStringList PageWideLines(const QString &text, const QFont &font, QPagedPaintDevice &device,
+                          const TPrintMargins &margins);

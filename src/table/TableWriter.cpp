@@ -1,13 +1,14 @@
 #include "table/TableWriter.h"
 
-#include <algorithm>
-
 #include "results/ResultLines.h"
+#include "table/TablePlace.h"
+#include "widgets/WindowFrame.h"
 
-namespace {
-// Where a new table window opens: below the main window, left edges aligned.
-constexpr QPoint belowOwner(0, 438);
-} // namespace
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 TTableWriter::TTableWriter(TTableHost host)
     : m_host(std::move(host))
@@ -47,12 +48,56 @@ void TTableWriter::AppendToTable(const QString &text)
 
 void TTableWriter::CreateTableWindow()
 {
-    const TTableWindowSetup setup{m_host.dialogs, m_host.language, m_host.language(), m_host.header};
+    const TTableWindowSetup setup{m_host.dialogs, m_host.language, m_host.header};
     auto *window = new TfrmTabulka(setup, m_host.owner);
-    window->move(m_host.owner->pos() + belowOwner);
+    // Moved before it is shown, a window is placed by its frame, which the
+    // window manager has yet to make: as thick as the owner's, at a guess,
+    // and placed again once it is framed (a window that can be resized may
+    // be framed more thickly).
+    window->move(TableCorner(*window, window->size().grownBy(OwnerFrameMargins())));
+    WhenFramed(*window, [this, window] {
+        const QRect frame = window->frameGeometry();
+        const QPoint corner = TableCorner(*window, frame.size());
+        if (corner != frame.topLeft())
+            window->windowHandle()->setFramePosition(corner);
+    });
     connect(window, &TfrmTabulka::saved, this, [this, window] { TableDone(window); });
     connect(window, &TfrmTabulka::closed, this, [this, window] { TableDone(window); });
     m_frmTabulka = window;
+}
+
+QMargins TTableWriter::OwnerFrameMargins() const
+{
+    const QRect frame = m_host.owner->frameGeometry();
+    const QRect inside = m_host.owner->geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
+
+QPoint TTableWriter::TableCorner(const TfrmTabulka &window, QSize frame) const
+{
+    QList<QRect> screens{QGuiApplication::primaryScreen()->availableGeometry()};
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            screens.append(screen->availableGeometry());
+    }
+    QList<QRect> tables;
+    for (const TfrmTabulka *table : TableWindows()) {
+        if (table != &window && table->isVisible())
+            tables.append(table->frameGeometry());
+    }
+    return TableFramePosition(m_host.owner->frameGeometry(), frame, screens, tables);
+}
+
+void TTableWriter::ApplyLanguage(TUiLanguage language)
+{
+    for (TfrmTabulka *window : TableWindows())
+        window->ApplyTexts(language);
+}
+
+QList<TfrmTabulka *> TTableWriter::TableWindows() const
+{
+    return m_host.owner->findChildren<TfrmTabulka *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // Only the table being written into holds the unsaved lines: an older,

@@ -12,7 +12,7 @@ struct TResultRequest;
 
 // What the table windows take from the main window.
 struct TTableHost {
-    QWidget *owner = nullptr; // owns the windows, which open below it
+    QWidget *owner = nullptr; // owns the windows, which open below its frame
     IDialogs *dialogs = nullptr;
     std::function<TUiLanguage()> language; // checked in the main window at the moment
     TPrintHeaderTexts header;
@@ -38,12 +38,19 @@ public:
 
     TfrmTabulka *frmTabulka() const { return m_frmTabulka; }
 
+    // Every open table window takes the language's texts.
+    void ApplyLanguage(TUiLanguage language);
+
     // Whether any open table window holds text changed since it was saved:
     // typed into after a save, for one.
     bool AnyTableModified() const;
 
 private:
     void CreateTableWindow();
+    QMargins OwnerFrameMargins() const;
+    // Where the frame of `window`, of that size, goes.
+    QPoint TableCorner(const TfrmTabulka &window, QSize frame) const;
+    QList<TfrmTabulka *> TableWindows() const;
     void TableDone(const TfrmTabulka *window);
 
     TTableHost m_host;

@@ -8,7 +8,6 @@
 #include "widgets/Look.h"
 #include "widgets/NamedControls.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -17,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QStatusBar>
-#include <QTextBlock>
 
 #include <cmath>
 
@@ -30,8 +28,15 @@ const QString printJobName = QStringLiteral("Orvik-Tab");
 const TPrintMargins pageMargins{0.8f, 0.8f, 0.8f, 0.8f, 6.0f};
 
 constexpr QSize sizeAtCreation(537, 194);
-constexpr QSize largestSize(630, 350);
 constexpr int memoPointSize = 10;
+// Fewest lines of text the window keeps in view however small it is made.
+constexpr int fewestShownLines = 3;
+
+// The commands that have a key of their own.
+const std::pair<const char *, QKeyCombination> commandKeys[] = {
+    {"mnuUlozit", Qt::CTRL | Qt::Key_S},
+    {"mnuTlacit", Qt::CTRL | Qt::Key_P},
+};
 
 // Header and footer: a gray rule and gray small print.
 const QColor decorGray(128, 128, 128);
@@ -66,7 +71,7 @@ QString WithLineFeeds(const QString &text)
 
 TfrmTabulka::TfrmTabulka(TTableWindowSetup setup, QWidget *owner)
     : QMainWindow(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                             | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_setup(std::move(setup))
     , m_dialogs(*m_setup.dialogs)
 {
@@ -80,8 +85,6 @@ void TfrmTabulka::BuildForm()
 {
     setObjectName(QStringLiteral("frmTabulka"));
     resize(sizeAtCreation);
-    setMinimumSize(sizeAtCreation);
-    setMaximumSize(largestSize);
 
     Memo1 = named(new QPlainTextEdit, "Memo1");
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -100,10 +103,27 @@ void TfrmTabulka::BuildForm()
     item("mnuTlacit");
     menu->addSeparator();
     item("mnuZavrietTabulku");
+    for (const auto &[name, key] : commandKeys)
+        findChild<QAction *>(QLatin1String(name))->setShortcut(QKeySequence(key));
 
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     m_statusText = new QLabel;
     statusBar()->addWidget(m_statusText, 1);
+    KeepSensibleMinimum();
+}
+
+// The window grows as far as the user likes, to see a month at once, and
+// shrinks no further than a few lines of text and the whole status text.
+void TfrmTabulka::KeepSensibleMinimum()
+{
+    const int margins = 2 * (Memo1->frameWidth() + int(std::ceil(Memo1->document()->documentMargin())));
+    Memo1->setMinimumHeight(fewestShownLines * Memo1->fontMetrics().lineSpacing() + margins);
+    QStringList statusTexts;
+    for (const TLanguageInfo &info : UiLanguages()) {
+        for (const TTriText *text : {&TableTexts::TextNotSaved, &TableTexts::TextSaved})
+            statusTexts << text->in(info.language);
+    }
+    m_statusText->setMinimumWidth(WidthForTexts(m_statusText, statusTexts));
 }
 
 void TfrmTabulka::ConnectHandlers()
@@ -124,12 +144,26 @@ void TfrmTabulka::ConnectHandlers()
 
 void TfrmTabulka::FormCreate()
 {
-    TNamedControls(*this).applyCaptions(TableCaptionTexts(), m_setup.creationLanguage);
+    ApplyTexts(m_setup.language());
+}
+
+void TfrmTabulka::ApplyTexts(TUiLanguage language)
+{
+    m_language = language;
+    setWindowTitle(TTextSlots::For(language).txtTitleTable);
+    TNamedControls(*this).applyCaptions(TableCaptionTexts(), language);
+    ShowStatus(m_status);
 }
 
 QString TfrmTabulka::StatusText() const
 {
     return m_statusText->text();
+}
+
+void TfrmTabulka::ShowStatus(const TTriText *status)
+{
+    m_status = status;
+    m_statusText->setText(status ? status->in(m_language) : QString());
 }
 
 // ---------------------------------------------------------------- text
@@ -151,28 +185,10 @@ QString TfrmTabulka::TableText() const
     return text;
 }
 
-QStringList TfrmTabulka::ShownLines() const
-{
-    QStringList lines;
-    QTextDocument *document = Memo1->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        // The empty line after a final line break is no line of the table.
-        if (!block.next().isValid() && block.text().isEmpty())
-            break;
-        document->documentLayout()->blockBoundingRect(block); // lays the block out if it is not yet
-        const QTextLayout *layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            lines << block.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
-        }
-    }
-    return lines;
-}
-
 void TfrmTabulka::Memo1Change()
 {
     m_tableModified = true;
-    m_statusText->setText(TableTexts::TextNotSaved.in(m_setup.creationLanguage));
+    ShowStatus(&TableTexts::TextNotSaved);
     mnuUlozit->setEnabled(true);
 }
 
@@ -232,7 +248,7 @@ std::optional<QByteArray> TfrmTabulka::TableBytes()
 void TfrmTabulka::Saved()
 {
     m_tableModified = false;
-    m_statusText->setText(TableTexts::TextSaved.in(m_setup.creationLanguage));
+    ShowStatus(&TableTexts::TextSaved);
     mnuUlozit->setEnabled(false);
     emit saved();
 }
@@ -261,11 +277,11 @@ bool TfrmTabulka::Dotaz()
 
 bool TfrmTabulka::AskSaveChanges()
 {
-    switch (ShowBox(Boxes::SaveChanges, IDialogs::Icon::Question, {}, IDialogs::Buttons::YesNoCancel,
-                    IDialogs::Answer::Yes)) {
-    case IDialogs::Answer::Yes:
+    switch (ShowBox(Boxes::SaveChanges, IDialogs::Icon::Question, {}, IDialogs::Buttons::SaveDiscardCancel,
+                    IDialogs::Answer::Save)) {
+    case IDialogs::Answer::Save:
         return SaveTable();
-    case IDialogs::Answer::No:
+    case IDialogs::Answer::Discard:
         return true;
     default:
         return false;
@@ -297,8 +313,9 @@ void TfrmTabulka::mnuTlacitClick()
         if (!m_dialogs.choosePrinter(this, printer))
             return;
         printer.setDocName(printJobName);
+        const QStringList lines = PageWideLines(TableText(), Memo1->font(), printer, pageMargins);
         const int pages = PrintString(
-            printer, ShownLines(), Memo1->font(), false, pageMargins,
+            printer, lines, Memo1->font(), false, pageMargins,
             [this](QPainter &canvas, int page, TPrintRect area, bool &go) { PrintHeader(canvas, page, area, go); },
             [this](QPainter &canvas, int page, TPrintRect area, bool &go) { PrintFooter(canvas, page, area, go); });
         m_dialogs.message(this, IDialogs::Icon::None, ProgramTitle,

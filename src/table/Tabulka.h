@@ -14,6 +14,7 @@ class QLabel;
 class QPainter;
 class QPlainTextEdit;
 struct TBoxText;
+struct TTriText;
 
 // Who the printed pages come from, in the header above the rule.
 struct TPrintHeaderTexts {
@@ -25,11 +26,9 @@ struct TPrintHeaderTexts {
 // What a table window takes from the window that opens it.
 struct TTableWindowSetup {
     IDialogs *dialogs = nullptr;
-    // The language checked in the main window at the moment: the title of
-    // the question boxes and the print messages.
+    // The language checked in the main window at the moment: the texts the
+    // window is created with, its question boxes and print messages.
     std::function<TUiLanguage()> language;
-    // Menus and status texts keep the language the window was created in.
-    TUiLanguage creationLanguage = ulSlovak;
     TPrintHeaderTexts header;
 };
 
@@ -45,13 +44,15 @@ public:
     void SetTableModified(bool value) { m_tableModified = value; }
     QString StatusText() const;
 
+    // Title, menus and status text in the language; the main window calls it
+    // on a switch of the language.
+    void ApplyTexts(TUiLanguage language);
+
     // Adds text at the end, its line breaks of any kind taken as line breaks;
     // the user's cursor, selection and undo steps stay.
     void AppendText(const QString &text);
     // The text with its line breaks as line feeds; wrapping adds none.
     QString TableText() const;
-    // The lines as the window shows them, a wrapped line as its pieces.
-    QStringList ShownLines() const;
 
     void mnuUlozitClick();
     void mnuUlozitAkoClick();
@@ -75,11 +76,13 @@ protected:
 
 private:
     void BuildForm();
+    void KeepSensibleMinimum();
     void ConnectHandlers();
     void FormCreate();
     void FormClose();
     void Memo1Change();
     void Saved();
+    void ShowStatus(const TTriText *status);
     std::optional<QByteArray> TableBytes();
     IDialogs::Answer ShowBox(const TBoxText &box, IDialogs::Icon icon, const QString &argument = {},
                              IDialogs::Buttons buttons = IDialogs::Buttons::Ok,
@@ -89,6 +92,8 @@ private:
     IDialogs &m_dialogs;
     QString m_tableFileName;
     bool m_tableModified = false;
+    TUiLanguage m_language = ulSlovak;  // of the window's own texts
+    const TTriText *m_status = nullptr; // the status text, in whichever language; none at first
 
     QPlainTextEdit *Memo1 = nullptr;
     QLabel *m_statusText = nullptr;

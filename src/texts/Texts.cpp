@@ -202,6 +202,13 @@ const TBoxText DamagedFile = {
      "A »lokality.xml« fájl sérült.\n\r\n\rKényszerkilépés a programból.\n\r\n\rA program újraindításával új alap-adatbázis készül."},
 };
 
+const TBoxText MissingFileInstalled = {
+    MissingFile.title,
+    {"Súbor »lokality.xml« neexistuje vo vašom priečinku údajov %1.\n\r\n\rProgram bude spustený s preddefinovanou databázou.",
+     "File »lokality.xml« is not in your data folder %1.\n\r\n\rThe program starts with the default database.",
+     "A »lokality.xml« fájl nincs meg az adatmappájában: %1.\n\r\n\rA program új alap-adatbázissal indul."},
+};
+
 const TTriText DamagedFileBackup = {
     "Poškodený súbor je uschovaný ako »%1«.",
     "The damaged file is kept as »%1«.",
@@ -241,6 +248,36 @@ const TTriText SettingsNotWritten = {
     "Nastavenia sa nedajú zapísať do %1: %2",
     "Unable to write to %1: %2",
     "A beállítások nem írhatók ide: %1: %2",
+};
+
+const TTriText PictureNotOpened = {
+    "Súbor %1 sa nedá otvoriť",
+    "Cannot open file %1",
+    "A(z) %1 fájl nem nyitható meg",
+};
+
+const TTriText LinkNotOpened = {
+    "»%1« sa nedá otvoriť: %2",
+    "Cannot open »%1«: %2",
+    "»%1« nem nyitható meg: %2",
+};
+
+const TTriText LinkPageMissing = {
+    "stránka neexistuje",
+    "the page does not exist",
+    "az oldal nem létezik",
+};
+
+const TTriText LinkNoLauncher = {
+    "chýba program, ktorý otvára odkazy (xdg-open z balíka xdg-utils)",
+    "no program to open links is installed (xdg-open, of the xdg-utils package)",
+    "nincs telepítve hivatkozásokat megnyitó program (xdg-open, az xdg-utils csomagból)",
+};
+
+const TTriText LinkLauncherFailed = {
+    "pracovné prostredie ho neotvorilo",
+    "the desktop did not open it",
+    "az asztali környezet nem nyitotta meg",
 };
 
 const TBoxText LocalityFileTooLarge = {

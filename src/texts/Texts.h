@@ -65,6 +65,8 @@ namespace Boxes {
 extern const TBoxText TableNotSaved;
 extern const TBoxText ProgramAborted;
 extern const TBoxText MissingFile;
+// The same for an installed program, whose file lies in the user's data folder: %1 that folder.
+extern const TBoxText MissingFileInstalled;
 extern const TBoxText DamagedFile;
 extern const TTriText DamagedFileBackup; // %1 = where the damaged file was kept
 extern const TBoxText InputError;
@@ -76,6 +78,13 @@ extern const TTriText FileNotWritten;
 extern const TTriText SettingsNotWritten;
 extern const TBoxText LocalityFileTooLarge;
 extern const TTriText LocalityFileLimit; // %1 = the largest size read, in MB
+// The general error box about a picture that cannot be read: %1 its path under the data folder.
+extern const TTriText PictureNotOpened;
+// The general error box about a link the desktop did not open: %1 the page or address, %2 why.
+extern const TTriText LinkNotOpened;
+extern const TTriText LinkPageMissing;
+extern const TTriText LinkNoLauncher;
+extern const TTriText LinkLauncherFailed;
 } // namespace Boxes
 
 // The month words of the Easter sentence, with their blanks.

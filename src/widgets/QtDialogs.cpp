@@ -32,10 +32,12 @@ struct AnswerButton {
     QMessageBox::StandardButton button;
 };
 
-constexpr std::array<AnswerButton, 4> AnswerButtons{{
+constexpr std::array<AnswerButton, 6> AnswerButtons{{
     {IDialogs::Answer::Ok, QMessageBox::Ok},
     {IDialogs::Answer::Yes, QMessageBox::Yes},
     {IDialogs::Answer::No, QMessageBox::No},
+    {IDialogs::Answer::Save, QMessageBox::Save},
+    {IDialogs::Answer::Discard, QMessageBox::Discard},
     {IDialogs::Answer::Cancel, QMessageBox::Cancel},
 }};
 
@@ -59,8 +61,8 @@ ButtonSet buttonSet(IDialogs::Buttons buttons)
     switch (buttons) {
     case IDialogs::Buttons::YesNo:
         return {QMessageBox::Yes | QMessageBox::No, IDialogs::Answer::No};
-    case IDialogs::Buttons::YesNoCancel:
-        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, IDialogs::Answer::Cancel};
+    case IDialogs::Buttons::SaveDiscardCancel:
+        return {QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, IDialogs::Answer::Cancel};
     case IDialogs::Buttons::Ok:
         break;
     }
@@ -74,6 +76,28 @@ IDialogs::Answer answerOf(int clicked, IDialogs::Answer escape)
             return pair.answer;
     }
     return escape;
+}
+
+// Qt's own dialogs come with Qt's titles: they take the leading blank that
+// every title of the program has.
+void beginWithBlank(QWidget &dialog)
+{
+    if (!dialog.windowTitle().startsWith(u' '))
+        dialog.setWindowTitle(QLatin1Char(' ') + dialog.windowTitle());
+}
+
+// The dialog's answer once accepted, else `cancelled`; a parent destroyed
+// while it was open took the dialog with it.
+template <class Dialog, class Accepted, class Answer>
+Answer runModal(std::unique_ptr<Dialog> dialog, const Accepted &accepted, Answer cancelled)
+{
+    const QPointer<Dialog> alive(dialog.get());
+    const bool ok = dialog->exec() == QDialog::Accepted;
+    if (!alive) {
+        (void)dialog.release();
+        return cancelled;
+    }
+    return ok ? accepted(*dialog) : cancelled;
 }
 
 } // namespace
@@ -112,14 +136,32 @@ IDialogs::Answer TQtDialogs::message(QWidget *parent, Icon icon, const QString &
     return answerOf(clicked, buttonSet(buttons).escape);
 }
 
+std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget *parent, const QString &title, const QString &proposedName,
+                                             const QString &filter)
+{
+    // As QFileDialog::getSaveFileName sets it up.
+    auto dialog = std::make_unique<QFileDialog>(parent, title, proposedName, filter);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    beginWithBlank(*dialog);
+    return dialog;
+}
+
+std::unique_ptr<QPrintDialog> BuildPrintDialog(QPrinter &printer, QWidget *parent)
+{
+    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    beginWithBlank(*dialog);
+    return dialog;
+}
+
 QString TQtDialogs::saveFileName(QWidget *parent, const QString &title, const QString &proposedName,
                                  const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, title, proposedName, filter);
+    return runModal(BuildSaveDialog(parent, title, proposedName, filter),
+                    [](QFileDialog &dialog) { return dialog.selectedFiles().value(0); }, QString());
 }
 
 bool TQtDialogs::choosePrinter(QWidget *parent, QPrinter &printer)
 {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return runModal(BuildPrintDialog(printer, parent), [](QPrintDialog &) { return true; }, false);
 }

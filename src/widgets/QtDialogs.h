@@ -6,10 +6,19 @@
 
 #include <memory>
 
+class QFileDialog;
+class QPrintDialog;
+
 // The message box of IDialogs::message, ready to be shown.
 std::unique_ptr<QMessageBox> BuildMessageBox(QWidget *parent, IDialogs::Icon icon, const QString &title,
                                              const QString &text, IDialogs::Buttons buttons,
                                              IDialogs::Answer defaultButton);
+
+// The file and print dialogs of IDialogs, ready to be shown: Qt's own, their
+// titles beginning with a blank like every other title of the program.
+std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget *parent, const QString &title, const QString &proposedName,
+                                             const QString &filter);
+std::unique_ptr<QPrintDialog> BuildPrintDialog(QPrinter &printer, QWidget *parent);
 
 // The dialogs of the running program, on Qt's message box, file and print dialogs.
 class TQtDialogs : public IDialogs {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/DateTime.h"
+#include "platform/Folders.h"
 #include "texts/Texts.h"
 #include "windows/Desktop.h"
 #include "windows/Mapa.h"
@@ -11,13 +12,14 @@
 #include <memory>
 
 class IDialogs;
+class QUrl;
 class QWidget;
 class TNamedControls;
 
 // What the auxiliary windows take from the main window's surroundings.
 struct TAuxiliaryEnvironment {
     IDialogs *dialogs = nullptr;
-    QString dataDir; // the pictures (grafika/) and the local help pages (help/)
+    TProgramFolders folders; // the pictures and the local help pages
     TDesktop desktop;
 };
 
@@ -30,8 +32,9 @@ public:
     ~TAuxiliaryWindows();
 
     void ShowEasterSunday(int year, TUiLanguage language);
-    // The phase at the picker's full value, the picked day at its time of day.
-    void ShowMoonPhase(TDateTime kalendarValue, const QString &title);
+    // The phase at the picker's full value, the picked day at its time of day;
+    // a picture that cannot be read fails in the language.
+    void ShowMoonPhase(TDateTime kalendarValue, const QString &title, TUiLanguage language);
     void OpenMap(TMap map, const TTextSlots &texts, TUiLanguage language);
     // A switch of the language closes the open maps, the world map first.
     void CloseMaps();
@@ -40,6 +43,9 @@ public:
     void ShowAbout(const QString &title, TUiLanguage language);
 
 private:
+    // A link the desktop cannot open is told in the general error box.
+    void OpenLink(const QUrl &url, TUiLanguage language);
+
     TAuxiliaryEnvironment m_env;
     QWidget *m_owner;
     std::array<std::unique_ptr<TMapOpener>, 2> m_maps; // in TMap order

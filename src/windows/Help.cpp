@@ -2,7 +2,7 @@
 
 #include "texts/Author.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -19,9 +19,9 @@ QString helpPage(TUiLanguage language)
 
 } // namespace
 
-QUrl LocalHelpUrl(const QString &dataDir, TUiLanguage language)
+QUrl LocalHelpUrl(const TProgramFolders &folders, TUiLanguage language)
 {
-    return QUrl::fromLocalFile(QDir(dataDir).absoluteFilePath(QStringLiteral("help/") + helpPage(language)));
+    return QUrl::fromLocalFile(QFileInfo(folders.HelpFile(helpPage(language))).absoluteFilePath());
 }
 
 QUrl OnLineHelpUrl(TUiLanguage language)

@@ -6,10 +6,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include <memory>
@@ -17,15 +16,15 @@
 namespace {
 
 template <class Window>
-TfrmMap *create(const QString &dataDir, QWidget *owner)
+TfrmMap *create(const QString &picturePath, QWidget *owner)
 {
-    return new Window(dataDir, owner);
+    return new Window(picturePath, owner);
 }
 
 const TMapInfo maps[] = {
-    {"frmSvet", "grafika/svet.gif", {897, 467}, &TTextSlots::txtTitleWorldMap, "mnuSvet", "btnSvet",
+    {"frmSvet", "svet.gif", {897, 467}, &TTextSlots::txtTitleWorldMap, "mnuSvet", "btnSvet",
      &create<TfrmSvet>},
-    {"frmSlovakia", "grafika/slovensko.gif", {670, 460}, &TTextSlots::txtTitleSlovakiaMap, "mnuSlovensko",
+    {"frmSlovakia", "slovensko.gif", {670, 460}, &TTextSlots::txtTitleSlovakiaMap, "mnuSlovensko",
      "btnSlovensko", &create<TfrmSlovakia>},
 };
 
@@ -36,7 +35,7 @@ const TMapInfo &MapInfo(TMap map)
     return maps[int(map)];
 }
 
-TfrmMap::TfrmMap(TMap map, const QString &dataDir, QWidget *owner)
+TfrmMap::TfrmMap(TMap map, const QString &picturePath, QWidget *owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -48,8 +47,17 @@ TfrmMap::TfrmMap(TMap map, const QString &dataDir, QWidget *owner)
     Image1->setGeometry(QRect(QPoint(0, 0), info.pictureSize));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPixmap picture;
-    m_loaded = picture.load(QDir(dataDir).filePath(QLatin1String(info.picture)));
+    m_loaded = picture.load(picturePath);
     Image1->setPixmap(picture);
+}
+
+void TfrmMap::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes it, as it closes the program's dialogs.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TfrmMap::closeEvent(QCloseEvent *event)
@@ -58,11 +66,11 @@ void TfrmMap::closeEvent(QCloseEvent *event)
     emit closed();
 }
 
-TMapOpener::TMapOpener(TMap map, IDialogs &dialogs, QString dataDir, const TNamedControls &controls,
+TMapOpener::TMapOpener(TMap map, IDialogs &dialogs, const TProgramFolders &folders, const TNamedControls &controls,
                        QWidget *owner)
     : m_map(MapInfo(map))
     , m_dialogs(dialogs)
-    , m_dataDir(std::move(dataDir))
+    , m_picturePath(folders.PictureFile(QLatin1String(m_map.picture)))
     , m_owner(owner)
     , m_item(controls.get<QAction>(m_map.menuItem))
     , m_button(controls.get<QToolButton>(m_map.button))
@@ -74,11 +82,11 @@ void TMapOpener::Open(const TTextSlots &texts, TUiLanguage language)
     // One window of each map at a time, and none once its picture failed.
     if (!m_item->isEnabled())
         return;
-    std::unique_ptr<TfrmMap> window(m_map.create(m_dataDir, m_owner));
+    std::unique_ptr<TfrmMap> window(m_map.create(m_picturePath, m_owner));
     if (!window->Loaded()) {
         const TBoxText &box = Boxes::MapFileMissing;
         m_dialogs.message(m_owner, IDialogs::Icon::Error, box.title.in(language),
-                          box.text.in(language).arg(QFileInfo(QLatin1String(m_map.picture)).fileName()));
+                          box.text.in(language).arg(QLatin1String(m_map.picture)));
         ShowState(false, false);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Folders.h"
 #include "texts/Texts.h"
 
 #include <QPointer>
@@ -18,24 +19,24 @@ enum class TMap { World, Slovakia };
 // What tells one map from the other.
 struct TMapInfo {
     const char *instance; // the window's object name
-    const char *picture;  // relative to the data folder
+    const char *picture;  // the file name in the pictures folder
     QSize pictureSize;    // the picture box, the whole inside of the window
     QString TTextSlots::*title;
     const char *menuItem; // the main window's menu item and tool button that open it
     const char *button;
-    TfrmMap *(*create)(const QString &dataDir, QWidget *owner);
+    TfrmMap *(*create)(const QString &picturePath, QWidget *owner);
 };
 
 const TMapInfo &MapInfo(TMap map);
 
 // A map at its own size from the top-left corner, in a window of fixed size
-// beside the main window. Freed when it closes.
+// beside the main window. Esc closes it; freed when it closes.
 class TfrmMap : public QWidget {
     Q_OBJECT
 
 public:
-    // Loads the picture at once; a window whose picture failed is not shown.
-    TfrmMap(TMap map, const QString &dataDir, QWidget *owner);
+    // Loads the picture file at once; a window whose picture failed is not shown.
+    TfrmMap(TMap map, const QString &picturePath, QWidget *owner);
 
     bool Loaded() const { return m_loaded; }
 
@@ -43,6 +44,7 @@ signals:
     void closed();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -54,14 +56,14 @@ class TfrmSvet final : public TfrmMap {
     Q_OBJECT
 
 public:
-    TfrmSvet(const QString &dataDir, QWidget *owner) : TfrmMap(TMap::World, dataDir, owner) {}
+    TfrmSvet(const QString &picturePath, QWidget *owner) : TfrmMap(TMap::World, picturePath, owner) {}
 };
 
 class TfrmSlovakia final : public TfrmMap {
     Q_OBJECT
 
 public:
-    TfrmSlovakia(const QString &dataDir, QWidget *owner) : TfrmMap(TMap::Slovakia, dataDir, owner) {}
+    TfrmSlovakia(const QString &picturePath, QWidget *owner) : TfrmMap(TMap::Slovakia, picturePath, owner) {}
 };
 
 // Opens one map at a time and keeps the main window's menu item and tool
@@ -71,7 +73,8 @@ class TMapOpener : public QObject {
     Q_OBJECT
 
 public:
-    TMapOpener(TMap map, IDialogs &dialogs, QString dataDir, const TNamedControls &controls, QWidget *owner);
+    TMapOpener(TMap map, IDialogs &dialogs, const TProgramFolders &folders, const TNamedControls &controls,
+               QWidget *owner);
 
     // The title from the texts in force; a failure is told in the language.
     void Open(const TTextSlots &texts, TUiLanguage language);
@@ -82,7 +85,7 @@ private:
 
     const TMapInfo &m_map;
     IDialogs &m_dialogs;
-    QString m_dataDir;
+    QString m_picturePath;
     QWidget *m_owner;
     QAction *m_item;
     QToolButton *m_button;

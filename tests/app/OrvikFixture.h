@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A main window in a folder of its own, with a fixed "today", the Central
@@ -49,13 +50,16 @@ protected:
     {
         TOrvikEnvironment environment;
         environment.dialogs = &dialogs;
-        environment.appDir = appDir.isEmpty() ? folder.path() + QLatin1Char('/') : appDir;
-        environment.workDir = workDir.isEmpty() ? folder.path() : workDir;
-        environment.dataDir = dataDir.isEmpty() ? folder.path() : dataDir;
+        environment.folders =
+            folders ? *folders : TProgramFolders::Choose({folder.path(), folder.path(), {}, {}});
         environment.zoneSource = [](int) { return CentralEurope(); };
         environment.today = [this] { return today; };
         environment.locale = locale;
-        environment.desktop = {[this](const QUrl &url) { openedUrls.push_back(url); },
+        environment.desktop = {[this](const QUrl &url, const TDesktop::FailureReport &failed) {
+                                   openedUrls.push_back(url);
+                                   if (linkFailure)
+                                       failed(*linkFailure);
+                               },
                                [this](QDialog &dialog) { runModal(dialog); }};
         window = std::make_unique<TfrmOrvik>(environment);
         return *window;
@@ -83,15 +87,14 @@ protected:
     }
 
     QTemporaryDir folder;
-    QString appDir;  // empty: the temporary folder
-    QString workDir; // empty: the temporary folder
-    QString dataDir; // empty: the temporary folder
+    std::optional<TProgramFolders> folders; // none: everything in the temporary folder
     FakeDialogs dialogs;
     TDateTime today = Dates::EncodeDate(2008, 2, 4);
     QLocale locale{QLocale::Slovak, QLocale::Slovakia};
     // What the program asked the desktop to open. A modal window comes to
     // runModal in place of its modal loop and closes as soon as that returns.
     std::vector<QUrl> openedUrls;
+    std::optional<TLinkFailure> linkFailure; // what the desktop answers to every link
     std::function<void(QDialog &)> runModal = [](QDialog &) {};
     std::unique_ptr<TfrmOrvik> window;
 };

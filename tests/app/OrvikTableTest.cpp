@@ -60,7 +60,7 @@ TEST_F(TableCommandsTest, TheSingleResultOpensTheTableBelowTheWindowWithTheLine)
     ASSERT_EQ(tables().size(), 1);
     TfrmTabulka *table = tables()[0];
     EXPECT_TRUE(table->isVisible());
-    EXPECT_EQ(table->pos(), frm.pos() + QPoint(0, 438));
+    EXPECT_EQ(table->frameGeometry().topLeft(), QPoint(frm.frameGeometry().left(), frm.frameGeometry().bottom() + 1));
     EXPECT_EQ(table->windowTitle(), QStringLiteral(" Tabuľka výsledkov"));
     EXPECT_TRUE(frm.TableNotSaved());
     EXPECT_TRUE(table->TableModified());
@@ -120,12 +120,14 @@ TEST_F(TableCommandsTest, LinesKeepTheLanguageAndBasisOfTheirMoment)
     EXPECT_EQ(table->windowTitle(), QStringLiteral(" Eredmények táblázata"));
     EXPECT_EQ(table->findChild<QMenu *>(QStringLiteral("mnuTabulka"))->title(), QStringLiteral("&Táblázat"));
 
+    // The open table follows the switch at once, before anything is written.
     trigger("mnuSlovensky");
+    EXPECT_EQ(table->windowTitle(), QStringLiteral(" Tabuľka výsledkov"));
+    EXPECT_EQ(table->findChild<QMenu *>(QStringLiteral("mnuTabulka"))->title(), QStringLiteral("&Tabuľka"));
+    EXPECT_EQ(table->StatusText(), QStringLiteral(" Tabuľka výsledkov nie je uložená"));
     child<QRadioButton>("rbSELC")->setChecked(true);
     trigger("mnuTabulka");
     EXPECT_EQ(tables().size(), 1);
-    EXPECT_EQ(table->windowTitle(), QStringLiteral(" Tabuľka výsledkov"));
-    EXPECT_EQ(table->findChild<QMenu *>(QStringLiteral("mnuTabulka"))->title(), QStringLiteral("&Táblázat"));
     const QStringList lines = tableLines();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("SK - Bratislava, 04.feb.2008, [CET] =>   ")));
@@ -173,7 +175,7 @@ TEST_F(TableCommandsTest, ClosingTheTableLetsTheMainWindowClose)
 {
     TfrmOrvik &frm = openShown();
     trigger("mnuTabulka");
-    dialogs.answers = {Answer::No};
+    dialogs.answers = {Answer::Discard};
     ASSERT_TRUE(tables()[0]->close());
     EXPECT_FALSE(frm.TableNotSaved());
     EXPECT_TRUE(frm.close());
@@ -192,7 +194,7 @@ TEST_F(TableCommandsTest, ResultsAfterASaveOpenASecondTableBelowTheWindow)
     trigger("mnuTabulka");
     ASSERT_EQ(tables().size(), 2);
     TfrmTabulka *second = tables()[1];
-    EXPECT_EQ(second->pos(), QPoint(80, 468));
+    EXPECT_EQ(second->frameGeometry().topLeft(), QPoint(80, frm.frameGeometry().bottom() + 1));
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->TableText().count(u'\n'), 1);
     EXPECT_TRUE(second->TableText().startsWith(QStringLiteral("SK - Bratislava, 05.feb.2008")));

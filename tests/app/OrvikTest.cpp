@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTest>
 
 namespace {
 
@@ -47,27 +48,27 @@ TEST_F(ShellTest, StartsWithoutSettingsFileAndWritesAllFourKeysInOrder)
 
 TEST_F(ShellTest, KeepsThePositionAndForeignLinesOfTheSettingsFile)
 {
-    writeFile(QStringLiteral("orvik.ini"), "; mine\n[Poloha]\nvlavo=200\nhore=150\n[Other]\nx=1\n");
+    writeFile(QStringLiteral("orvik.ini"), "; mine\n[Poloha]\nvlavo=60\nhore=120\n[Other]\nx=1\n");
     TfrmOrvik &frm = open();
-    EXPECT_EQ(frm.pos(), QPoint(200, 150));
+    EXPECT_EQ(frm.pos(), QPoint(60, 120));
     frm.show();
-    EXPECT_EQ(frm.frameGeometry().topLeft(), QPoint(200, 150));
+    EXPECT_EQ(frm.frameGeometry().topLeft(), QPoint(60, 120));
     ASSERT_TRUE(frm.close());
     const QByteArray ini = readFile(QStringLiteral("orvik.ini"));
-    EXPECT_TRUE(ini.startsWith("; mine\n[Poloha]\nvlavo=200\nhore=150\n")) << ini.toStdString();
+    EXPECT_TRUE(ini.startsWith("; mine\n[Poloha]\nvlavo=60\nhore=120\n")) << ini.toStdString();
     EXPECT_TRUE(ini.contains("[Other]\nx=1\n")) << ini.toStdString();
 }
 
-TEST_F(ShellTest, PositionThatHidesTheTitleBarBringsTheWindowOntoThePrimaryScreen)
+TEST_F(ShellTest, PositionOffTheScreenBringsTheWindowWhollyOntoThePrimaryScreen)
 {
     writeFile(QStringLiteral("orvik.ini"), "[Poloha]\nvlavo=-300\nhore=7000\n");
     TfrmOrvik &frm = open();
     frm.show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Placed by its size before it is shown, it is placed again once it has its frame.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(frm.frameGeometry()); }))
+        << "frame at " << frm.frameGeometry().left() << ", " << frm.frameGeometry().top();
     const QRect frame = frm.frameGeometry();
-    EXPECT_GE(frame.left(), screen.left());
-    EXPECT_GE(frame.top(), screen.top());
-    EXPECT_TRUE(screen.contains(frame.topLeft() + QPoint(frame.width() / 2, 5))) << "title bar at " << frame.top();
     ASSERT_TRUE(frm.close());
     const QByteArray ini = readFile(QStringLiteral("orvik.ini"));
     EXPECT_TRUE(ini.contains(QStringLiteral("vlavo=%1\nhore=%2\n").arg(frame.left()).arg(frame.top()).toLatin1()))
@@ -200,7 +201,7 @@ TEST_F(ShellTest, UnwritableSettingsFileIsReportedAndTheWindowStillCloses)
 {
     // Runs as root in CI, where permissions do not stop a write: a folder
     // that does not exist cannot be written by anyone.
-    appDir = path(QStringLiteral("gone")) + QLatin1Char('/');
+    folders = TProgramFolders::Choose({path(QStringLiteral("gone")), folder.path(), {}, {}});
     TfrmOrvik &frm = open();
     frm.show();
     dialogs.messages.clear();
@@ -210,7 +211,7 @@ TEST_F(ShellTest, UnwritableSettingsFileIsReportedAndTheWindowStillCloses)
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Orvik 4.0"));
     const QString shown = dialogs.messages[0].text;
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("Nastavenia sa nedajú zapísať do %1orvik.ini: ").arg(appDir)))
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Nastavenia sa nedajú zapísať do %1/orvik.ini: ").arg(path(QStringLiteral("gone")))))
         << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(u'.')) << shown.toStdString();
 }
@@ -340,22 +341,52 @@ TEST_F(ShellTest, HintsGoToStatusPanelOneOnly)
 
 namespace {
 
-// An installed program: its own folder cannot be written to, so the first
-// start keeps its files in the user's folders.
-TEST_F(ShellTest, FirstStartOfAnInstalledProgramUsesTheUsersFolders)
+// An installed program, whose own folder root can write to: the first start
+// keeps its files in the user's folders and says that the file was missing
+// there, not in a main folder.
+struct InstalledStartCase {
+    int language; // jazyk of orvik.ini
+    const char *title;
+    const char *text; // %1: the user's data folder
+};
+
+void PrintTo(const InstalledStartCase &c, std::ostream *os) { *os << "jazyk=" << c.language; }
+
+class InstalledFirstStart : public ShellTest, public testing::WithParamInterface<InstalledStartCase> {};
+
+TEST_P(InstalledFirstStart, UsesTheUsersFoldersAndNamesThem)
 {
-    const TProgramFolders folders = ChooseProgramFolders(path(QStringLiteral("usr/bin")), path(QStringLiteral("work")),
-                                                         false, {path(QStringLiteral("home/.local/share")),
-                                                                 path(QStringLiteral("home/.config"))});
-    MakeProgramFolders(folders);
-    appDir = folders.settings + QLatin1Char('/');
-    workDir = folders.localities;
+    for (const char *made : {"usr/bin", "usr/share/orvik/grafika", "usr/share/orvik/help", "home/.config/orvik"})
+        ASSERT_TRUE(QDir().mkpath(path(QLatin1String(made))));
+    writeFile(QStringLiteral("home/.config/orvik/orvik.ini"),
+              "[Nastavenie]\njazyk=" + QByteArray::number(GetParam().language) + "\n");
+    folders = TProgramFolders::Choose({path(QStringLiteral("usr/bin")), path(QStringLiteral("work")),
+                                       {path(QStringLiteral("home/.local/share")), path(QStringLiteral("home/.config"))},
+                                       {path(QStringLiteral("usr/bin")), path(QStringLiteral("usr/share/orvik"))}});
+    ASSERT_TRUE(folders->Installed());
+    folders->MakeWritableFolders();
     TfrmOrvik &frm = open();
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("home/.local/share/orvik/lokality.xml"))));
+    const QString dataFolder = path(QStringLiteral("home/.local/share/orvik"));
+    ExpectBox(dialogs, IDialogs::Icon::Warning, QString::fromUtf8(GetParam().title),
+              QString::fromUtf8(GetParam().text).arg(dataFolder));
+    EXPECT_TRUE(QFile::exists(dataFolder + QStringLiteral("/lokality.xml")));
     EXPECT_TRUE(frm.close());
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("home/.config/orvik/orvik.ini"))));
-    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("usr"))));
+    EXPECT_EQ(QDir(path(QStringLiteral("usr/bin"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("work"))));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, InstalledFirstStart,
+    testing::Values(
+        InstalledStartCase{0, " Chýba súbor",
+                           "Súbor »lokality.xml« neexistuje vo vašom priečinku údajov %1.\n\r\n\r"
+                           "Program bude spustený s preddefinovanou databázou."},
+        InstalledStartCase{1, " File error",
+                           "File »lokality.xml« is not in your data folder %1.\n\r\n\r"
+                           "The program starts with the default database."},
+        InstalledStartCase{2, " Hiba",
+                           "A »lokality.xml« fájl nincs meg az adatmappájában: %1.\n\r\n\r"
+                           "A program új alap-adatbázissal indul."}));
 
 } // namespace

@@ -159,16 +159,31 @@ TEST_F(MoonPhaseWindow, TitleFollowsTheLanguageAndTheToolButtonOpensItToo)
     EXPECT_EQ(modalRuns, 2);
 }
 
-TEST_F(MoonPhaseWindow, MissingPictureIsReportedAndNoWindowShown)
+struct MissingMoonCase {
+    const char *languageItem;
+    const char *text;
+};
+
+void PrintTo(const MissingMoonCase &c, std::ostream *os) { *os << c.languageItem; }
+
+class MoonPictureMissing : public MoonPhaseWindow, public testing::WithParamInterface<MissingMoonCase> {};
+
+TEST_P(MoonPictureMissing, IsReportedInTheLanguageAndNoWindowShown)
 {
-    openIn();
+    openIn(GetParam().languageItem);
     window->SetKalendarDate(Dates::EncodeDate(2006, 1, 14));
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("grafika/13.gif"))));
     trigger("mnuFazaMesiaca");
-    ExpectBox(dialogs, Icon::Error, QStringLiteral("Orvik 4.0"), QStringLiteral("Cannot open file grafika/13.gif."));
+    ExpectBox(dialogs, Icon::Error, QStringLiteral("Orvik 4.0"), QString::fromUtf8(GetParam().text));
     EXPECT_EQ(modalRuns, 0);
     EXPECT_EQ(window->findChild<QDialog *>(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MoonPictureMissing,
+    testing::Values(MissingMoonCase{"mnuSlovensky", "Súbor grafika/13.gif sa nedá otvoriť."},
+                    MissingMoonCase{"mnuAnglicky", "Cannot open file grafika/13.gif."},
+                    MissingMoonCase{"mnuMadarsky", "A(z) grafika/13.gif fájl nem nyitható meg."}));
 
 TEST_F(MoonPhaseWindow, EscapeClosesItAndLeavesTheMainWindowAsItWas)
 {
@@ -391,20 +406,88 @@ TEST_F(WindowsFixture, F1DoesNothingWhileAModalWindowIsOpen)
     EXPECT_TRUE(openedUrls.empty());
 }
 
-TEST_F(WindowsFixture, PicturesAndHelpPagesComeFromTheDataFolder)
+// Started from a folder that holds only the locality file, the program finds
+// its pictures and help pages beside its executable.
+TEST_F(WindowsFixture, StartedFromAnotherFolderPicturesAndHelpComeFromBesideTheProgram)
 {
-    QTemporaryDir data;
-    ASSERT_TRUE(CopyPictures(data.path()));
-    dataDir = data.path();
+    QTemporaryDir program;
+    ASSERT_TRUE(CopyPictures(program.path()));
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("help")));
+    folders = TProgramFolders::Choose({program.path(), folder.path(), {}, {}});
+    QImage moon;
+    runModal = [&moon](QDialog &dialog) {
+        moon = dialog.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().toImage();
+    };
     openIn("mnuAnglicky");
     trigger("mnuSlovensko");
     EXPECT_NE(shownWindow("frmSlovakia"), nullptr);
     trigger("mnuFazaMesiaca");
+    EXPECT_FALSE(moon.isNull());
     trigger("mnuPomoc");
     EXPECT_TRUE(dialogs.messages.empty());
     ASSERT_EQ(openedUrls.size(), 1u);
-    EXPECT_EQ(openedUrls[0], QUrl::fromLocalFile(data.filePath(QStringLiteral("help/orvik_en.htm"))));
+    EXPECT_EQ(openedUrls[0], QUrl::fromLocalFile(program.filePath(QStringLiteral("help/orvik_en.htm"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("lokality.xml"))));
 }
+
+// ---------------------------------------------------------------- links that do not open
+
+struct LinkFailureCase {
+    const char *name;
+    const char *languageItem;
+    const char *command; // a menu item, or an About window's link label
+    TLinkFailure failure;
+    const char *text; // {help}: the local help folder, {web} and {mail}: the author's addresses
+};
+
+void PrintTo(const LinkFailureCase &c, std::ostream *os) { *os << c.name; }
+
+class LinkNotOpened : public WindowsFixture, public testing::WithParamInterface<LinkFailureCase> {};
+
+TEST_P(LinkNotOpened, IsToldInTheGeneralErrorBoxWithTheReason)
+{
+    const LinkFailureCase &c = GetParam();
+    linkFailure = c.failure;
+    openIn(c.languageItem);
+    if (QByteArray(c.command).startsWith("mnu")) {
+        trigger(c.command);
+    } else {
+        runModal = [&c](QDialog &dialog) {
+            dialog.show();
+            auto *label = dialog.findChild<QLabel *>(QLatin1String(c.command));
+            ASSERT_NE(label, nullptr);
+            QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(3, label->height() / 2));
+        };
+        trigger("mnuOPrograme");
+    }
+    ASSERT_EQ(openedUrls.size(), 1u);
+    ExpectBox(dialogs, Icon::Error, QStringLiteral("Orvik 4.0"),
+              QString::fromUtf8(c.text)
+                  .replace(QStringLiteral("{help}"), folder.filePath(QStringLiteral("help")))
+                  .replace(QStringLiteral("{web}"), AuthorWebAddress)
+                  .replace(QStringLiteral("{mail}"), AuthorEmail));
+}
+
+using Kind = TLinkFailure::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkNotOpened,
+    testing::Values(
+        LinkFailureCase{"MissingPageInSlovak", "mnuSlovensky", "mnuPomoc", {Kind::PageMissing, {}},
+                        "»{help}/orvik.htm« sa nedá otvoriť: stránka neexistuje."},
+        LinkFailureCase{"NoLauncherInEnglish", "mnuAnglicky", "mnuPomoc", {Kind::NoLauncher, {}},
+                        "Cannot open »{help}/orvik_en.htm«: no program to open links is installed (xdg-open, of the "
+                        "xdg-utils package)."},
+        LinkFailureCase{"OnLineHelpInHungarian", "mnuMadarsky", "mnuOnLine",
+                        {Kind::LauncherFailed, QStringLiteral("xdg-open: no method available")},
+                        "»https://{web}/pomoc/orvik_hu.htm« nem nyitható meg: az asztali környezet nem nyitotta meg "
+                        "(xdg-open: no method available)."},
+        LinkFailureCase{"AboutMailInEnglish", "mnuAnglicky", "Label3", {Kind::NoLauncher, {}},
+                        "Cannot open »mailto:{mail}«: no program to open links is installed (xdg-open, of the "
+                        "xdg-utils package)."},
+        LinkFailureCase{"AboutWebSiteInSlovak", "mnuSlovensky", "Label6", {Kind::LauncherFailed, {}},
+                        "»https://{web}« sa nedá otvoriť: pracovné prostredie ho neotvorilo."}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- About
 

@@ -121,16 +121,7 @@ protected:
         }
     }
 
-    // A menu command by its access keys: Alt with the menu's letter, then the
-    // letters of the items down to the command.
-    void menu(xcb_window_t window, const char *letters)
-    {
-        x.keys({keyAlt, xcb_keysym_t(letters[0])});
-        for (const char *letter = letters + 1; *letter; ++letter) {
-            ASSERT_TRUE(x.settle(window, timeoutMs));
-            x.keys({xcb_keysym_t(*letter)});
-        }
-    }
+    void menu(xcb_window_t window, const char *letters) { ASSERT_TRUE(x.menu(window, letters)); }
 
     // Where the focus is, for a failure to tell.
     std::string focus() { return "; the focus is on \"" + x.title(x.activeWindow()).toStdString() + '"'; }
@@ -264,8 +255,8 @@ protected:
         EXPECT_FALSE(printed.contains(QStringLiteral("- 2 -"))) << "a month takes one page";
     }
 
-    // In each language a month more: the saved table stays as it is, and one
-    // new window takes the months, titled anew at every write.
+    // In each language a month more: the saved table takes no more of them,
+    // and one new window takes the months; both follow the switch.
     void switchLanguages()
     {
         for (const LanguageStep &step : languageSteps) {
@@ -283,7 +274,15 @@ protected:
             if (!secondTable)
                 secondTable = table;
             EXPECT_EQ(table, secondTable) << "the unsaved table was not reused";
-            EXPECT_EQ(x.title(firstTable), QString::fromUtf8(slovak.tableTitle)) << "the saved table was written to again";
+            EXPECT_EQ(x.title(firstTable), title) << "the saved table kept the language it had";
+            // The saved table stays where it opened, and the new one is not
+            // laid over it: the screen has no room below it, so up from it.
+            const QRect first = x.frameGeometry(firstTable);
+            const QRect second = x.frameGeometry(secondTable);
+            EXPECT_TRUE(second.left() > first.left() && second.top() < first.top())
+                << "the second table at " << second.x() << ", " << second.y() << ", the first at " << first.x() << ", "
+                << first.y();
+            EXPECT_TRUE(x.screen().contains(second));
         }
     }
 
@@ -298,9 +297,10 @@ protected:
         ASSERT_TRUE(x.waitUntilGone(warning, timeoutMs));
         EXPECT_EQ(orvik.state(), QProcess::Running);
 
-        // The table was made in English: "&Table", "&Save".
+        // The table was made in English and speaks Slovak since the last
+        // switch: "&Tabuľka", "&Uložiť".
         xcb_window_t dialog = 0;
-        ASSERT_NO_FATAL_FAILURE(openDialog(secondTable, "ts", dialog));
+        ASSERT_NO_FATAL_FAILURE(openDialog(secondTable, "tu", dialog));
         const QString saved = output.filePath(QStringLiteral("months.txt"));
         x.keys({keyControl, 'a'});
         ASSERT_NO_FATAL_FAILURE(typeAndEnter(dialog, saved));

@@ -7,7 +7,11 @@
 
 #include "localities/LocalityFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -133,19 +137,58 @@ TEST_F(DesktopTest, TheFrameGoesWhereTheSettingsFileSays)
     EXPECT_EQ(savedPosition(), QPoint(200, 150));
 }
 
-TEST_F(DesktopTest, APositionOffTheScreenBringsTheTitleBarBackOntoIt)
+// Far off the screen, or only partly off it: the frame comes wholly onto it.
+TEST_F(DesktopTest, APositionPartlyOrWhollyOffTheScreenBringsTheFrameWhollyOntoIt)
 {
-    writeFile(QStringLiteral("orvik.ini"), "[Poloha]\nvlavo=3000\nhore=-500\n");
-    QProcess program;
-    const xcb_window_t window = startShown(program);
-    ASSERT_NE(window, 0u) << "the main window did not appear";
-    const QRect frame = x.frameGeometry(window);
-    // Its left end and its middle, where the title stands, are on the screen.
-    const QPoint titleBar[] = {frame.topLeft(), frame.topLeft() + QPoint(frame.width() / 2, 10)};
-    for (const QPoint &point : titleBar)
-        EXPECT_TRUE(x.screen().contains(point)) << "frame at " << frame.x() << ", " << frame.y();
-    closeWithAltF4(program, window);
-    EXPECT_EQ(savedPosition(), frame.topLeft());
+    const char *const settings[] = {"[Poloha]\nvlavo=3000\nhore=-500\n", "[Poloha]\nvlavo=600\nhore=500\n"};
+    for (const char *ini : settings) {
+        SCOPED_TRACE(ini);
+        writeFile(QStringLiteral("orvik.ini"), ini);
+        QProcess program;
+        const xcb_window_t window = startShown(program);
+        ASSERT_NE(window, 0u) << "the main window did not appear";
+        const QRect frame = x.frameGeometry(window);
+        EXPECT_TRUE(x.screen().contains(frame))
+            << "frame at " << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+        closeWithAltF4(program, window);
+        EXPECT_EQ(savedPosition(), frame.topLeft());
+    }
+}
+
+// The main window high on the screen leaves room below it; low on the screen
+// (brought wholly onto it), room above it only.
+TEST_F(DesktopTest, TheTableOpensJustBelowTheMainWindowOrAboveWhereOnlyThatFitsWhole)
+{
+    const struct {
+        const char *ini;
+        bool below;
+    } cases[] = {{"[Poloha]\nvlavo=50\nhore=50\n", true}, {"[Poloha]\nvlavo=50\nhore=600\n", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ini);
+        writeFile(QStringLiteral("orvik.ini"), c.ini);
+        QProcess program;
+        const xcb_window_t window = startShown(program);
+        ASSERT_NE(window, 0u) << "the main window did not appear";
+        // Alt+N opens the tools menu, T writes the result to the table.
+        x.keys({keyAlt, 'n'});
+        ASSERT_TRUE(x.settle(window, timeoutMs));
+        x.keys({'t'});
+        const xcb_window_t table = x.waitForTitle(QStringLiteral(" Tabuľka výsledkov"), timeoutMs);
+        ASSERT_NE(table, 0u) << "the table window did not appear";
+        ASSERT_TRUE(x.settle(table, timeoutMs));
+
+        const QRect owner = x.frameGeometry(window);
+        const QRect frame = x.frameGeometry(table);
+        EXPECT_TRUE(x.screen().contains(frame)) << "table at " << frame.x() << ", " << frame.y();
+        EXPECT_FALSE(frame.intersects(owner)) << "the table covers the main window";
+        EXPECT_EQ(frame.left(), owner.left());
+        if (c.below)
+            EXPECT_EQ(frame.top(), owner.bottom() + 1);
+        else
+            EXPECT_EQ(frame.bottom() + 1, owner.top());
+        program.kill();
+        ASSERT_TRUE(program.waitForFinished(timeoutMs));
+    }
 }
 
 TEST_F(DesktopTest, TitlesReadExactlyAsTheProgramSetsThem)
@@ -213,6 +256,125 @@ TEST_F(DesktopTest, TheWindowKeepsItsSizeAcrossDatesAndHints)
     }
     EXPECT_NE(x.image(window), before) << "the keys did not reach the date picker";
     closeWithAltF4(program, window);
+}
+
+// Started from a folder that holds only the locality file, as from a
+// terminal elsewhere: the pictures come from beside the program, and Esc
+// closes the map and the Moon's window.
+TEST_F(DesktopTest, StartedFromAnotherFolderTheMapsAndTheMoonOpenAndEscClosesThem)
+{
+    ASSERT_TRUE(program.copyData());
+    QTemporaryDir elsewhere;
+    TXmlDocument document = TXmlDocument::CreateEmpty();
+    WriteLocalityFile(document, DefaultLocalities(), elsewhere.filePath(QLatin1String(LocalityFileName)));
+    QProcess orvik;
+    program.start(orvik, x, {elsewhere.path(), {}});
+    const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+    ASSERT_NE(window, 0u) << "the main window did not appear";
+    const struct {
+        const char *command;
+        const char *title;
+        const char *screenshot;
+    } windows[] = {{"nm", " Mapa sveta", "elsewhere-map-world.png"},
+                   {"ns", " Mapa Slovenska", "elsewhere-map-slovakia.png"},
+                   {"nf", " Fáza Mesiaca", "elsewhere-moon.png"}};
+    for (const auto &opened : windows) {
+        SCOPED_TRACE(opened.title);
+        ASSERT_TRUE(x.activate(window, timeoutMs));
+        ASSERT_TRUE(x.menu(window, opened.command));
+        const xcb_window_t shown = x.waitForActiveTitle(QString::fromUtf8(opened.title), timeoutMs);
+        ASSERT_NE(shown, 0u) << "it did not open; the focus is on \"" << x.title(x.activeWindow()).toStdString()
+                             << '"';
+        // For a person to look at: the whole title, the picture in the middle.
+        const QDir screenshots(QStringLiteral(ORVIK_SCREENSHOT_DIR));
+        ASSERT_TRUE(screenshots.mkpath(QStringLiteral(".")));
+        x.screenshot(shown, timeoutMs).save(screenshots.filePath(QLatin1String(opened.screenshot)));
+        x.keys({keyEscape});
+        EXPECT_TRUE(x.waitUntilGone(shown, timeoutMs)) << "Esc did not close it";
+    }
+    closeWithAltF4(orvik, window);
+    EXPECT_TRUE(QFile::exists(filePath(QStringLiteral("orvik.ini"))));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{QLatin1String(LocalityFileName)});
+}
+
+// A link that cannot open brings the general error box, not just a line on
+// standard error.
+struct LinkCase {
+    const char *name;
+    bool withData;      // the help pages beside the program
+    bool withLauncher;  // the machine's PATH, else one without xdg-open
+    xcb_keysym_t key;   // F1, or 0 for the menu command below
+    const char *command;
+};
+
+void PrintTo(const LinkCase &c, std::ostream *os) { *os << c.name; }
+
+class DesktopLinks : public DesktopTest, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(DesktopLinks, ThatCannotOpenBringTheErrorBox)
+{
+    const LinkCase &c = GetParam();
+    if (c.withData) {
+        ASSERT_TRUE(program.copyData());
+    }
+    QTemporaryDir noPrograms;
+    QProcess orvik;
+    program.start(orvik, x, {{}, c.withLauncher ? QString() : noPrograms.path()});
+    const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+    ASSERT_NE(window, 0u) << "the main window did not appear";
+    ASSERT_TRUE(x.activate(window, timeoutMs));
+    if (c.key) {
+        x.keys({c.key});
+    } else {
+        ASSERT_TRUE(x.menu(window, c.command));
+    }
+    const xcb_window_t box = x.waitForActive(
+        [this](xcb_window_t w) { return x.isTransient(w) && x.title(w) == QLatin1String("Orvik 4.0"); }, timeoutMs);
+    ASSERT_NE(box, 0u) << "no error box came";
+    x.keys({keyReturn});
+    ASSERT_TRUE(x.waitUntilGone(box, timeoutMs));
+    closeWithAltF4(orvik, window);
+}
+
+constexpr xcb_keysym_t keyF1 = 0xffbe;
+
+INSTANTIATE_TEST_SUITE_P(Links, DesktopLinks,
+                         testing::Values(LinkCase{"HelpPageMissing", false, true, keyF1, ""},
+                                         LinkCase{"HelpWithoutALauncher", true, false, keyF1, ""},
+                                         LinkCase{"OnLineHelpWithoutALauncher", true, false, 0, "el"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The desktop finds the program's launcher by the windows' class, and the
+// task bar and window switcher take the icon in their own sizes.
+TEST_F(DesktopTest, TheWindowsClassIsTheDesktopFilesIdAndItsIconComesInEverySize)
+{
+    QProcess orvik;
+    const xcb_window_t window = startShown(orvik);
+    ASSERT_NE(window, 0u) << "the main window did not appear";
+
+    QFile desktopFile(QStringLiteral(ORVIK_DESKTOP_FILE));
+    ASSERT_TRUE(desktopFile.open(QIODevice::ReadOnly)) << ORVIK_DESKTOP_FILE;
+    const QString entry = QString::fromUtf8(desktopFile.readAll());
+    const QString id = QFileInfo(desktopFile.fileName()).completeBaseName();
+    const auto startupClass = QRegularExpression(QStringLiteral("^StartupWMClass=(.*)$"),
+                                                 QRegularExpression::MultilineOption).match(entry);
+    ASSERT_TRUE(startupClass.hasMatch()) << "the desktop file names no StartupWMClass";
+    EXPECT_EQ(startupClass.captured(1), id);
+    const QByteArrayList windowClass = x.windowClass(window);
+    ASSERT_EQ(windowClass.size(), 2) << "WM_CLASS: " << windowClass.join(' ').toStdString();
+    EXPECT_EQ(QString::fromUtf8(windowClass[1]), id);
+
+    // The sizes of the icon theme that the package installs.
+    QSet<QSize> installed;
+    for (const QString &size : QDir(QStringLiteral(ORVIK_ICON_DIR)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QStringList sides = size.split(u'x');
+        if (sides.size() == 2)
+            installed.insert(QSize(sides[0].toInt(), sides[1].toInt()));
+    }
+    ASSERT_FALSE(installed.isEmpty());
+    const QList<QSize> given = x.iconSizes(window);
+    EXPECT_EQ(QSet<QSize>(given.begin(), given.end()), installed);
+    closeWithAltF4(orvik, window);
 }
 
 } // namespace

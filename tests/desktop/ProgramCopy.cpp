@@ -48,7 +48,7 @@ bool ProgramCopy::copyData()
     return true;
 }
 
-void ProgramCopy::start(QProcess &process, const XServer &x) const
+void ProgramCopy::start(QProcess &process, const XServer &x, const Start &how) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), x.display());
@@ -67,8 +67,10 @@ void ProgramCopy::start(QProcess &process, const XServer &x) const
     // past the bound and reports it.
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":intercept_strndup=0"));
+    if (!how.path.isEmpty())
+        environment.insert(QStringLiteral("PATH"), how.path);
     process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(m_folder.path());
+    process.setWorkingDirectory(how.currentDir.isEmpty() ? m_folder.path() : how.currentDir);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(path(), {});
     ASSERT_TRUE(process.waitForStarted(timeoutMs));

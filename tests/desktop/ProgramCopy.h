@@ -22,8 +22,13 @@ public:
     QString path() const { return filePath(QStringLiteral("orvik")); }
     QString filePath(const QString &name) const { return m_folder.filePath(name); }
 
+    // How a start differs from the usual one.
+    struct Start {
+        QString currentDir; // empty: the copy's own folder
+        QString path;       // PATH, the folders searched for programs; empty: the machine's
+    };
     // Starts the copy on the X server, in its own folder, with a home of its own.
-    void start(QProcess &process, const XServer &x) const;
+    void start(QProcess &process, const XServer &x, const Start &how = {}) const;
 
 private:
     QTemporaryDir m_folder;

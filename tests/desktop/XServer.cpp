@@ -118,7 +118,7 @@ xcb_atom_t XServer::atom(const char *name)
 
 QByteArray XServer::property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
 {
-    auto reply = owned(xcb_get_property_reply(m_connection, xcb_get_property(m_connection, 0, window, name, type, 0, 1024),
+    auto reply = owned(xcb_get_property_reply(m_connection, xcb_get_property(m_connection, 0, window, name, type, 0, maxPropertyLongs),
                                               nullptr));
     if (!reply)
         return {};
@@ -141,6 +141,29 @@ QString XServer::title(xcb_window_t window)
 QByteArray XServer::legacyTitle(xcb_window_t window)
 {
     return property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+}
+
+QByteArrayList XServer::windowClass(xcb_window_t window)
+{
+    QByteArray names = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+    if (names.endsWith('\0'))
+        names.chop(1);
+    return names.split('\0');
+}
+
+QList<QSize> XServer::iconSizes(xcb_window_t window)
+{
+    // Width, height, then width × height pixels, one 32-bit value each, and so on.
+    const QByteArray icons = property(window, atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL);
+    const auto *values = reinterpret_cast<const uint32_t *>(icons.constData());
+    const qsizetype count = icons.size() / qsizetype(sizeof(uint32_t));
+    QList<QSize> sizes;
+    for (qsizetype at = 0; at + 2 <= count;) {
+        const QSize size(int(values[at]), int(values[at + 1]));
+        sizes.append(size);
+        at += 2 + qsizetype(size.width()) * size.height();
+    }
+    return sizes;
 }
 
 bool XServer::isTransient(xcb_window_t window)
@@ -352,6 +375,17 @@ bool XServer::type(const QString &text)
             press(XCB_KEY_RELEASE, shift);
     }
     xcb_flush(m_connection);
+    return true;
+}
+
+bool XServer::menu(xcb_window_t window, const char *letters)
+{
+    keys({keyAlt, xcb_keysym_t(letters[0])});
+    for (const char *letter = letters + 1; *letter; ++letter) {
+        if (!settle(window, timeoutMs))
+            return false;
+        keys({xcb_keysym_t(*letter)});
+    }
     return true;
 }
 

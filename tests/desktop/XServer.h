@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QList>
+#include <QSize>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -14,10 +17,12 @@
 // How long the tests wait for anything on the display: generous, as CI runs
 // them on a clean and possibly busy machine.
 inline constexpr int timeoutMs = 60000;
+// Enough for the largest property read, a window's icons in every size.
+inline constexpr uint32_t maxPropertyLongs = 1u << 20;
 
 // X keysyms of the keys the tests press; a printable ASCII character is its own.
 inline constexpr xcb_keysym_t keyAlt = 0xffe9, keyControl = 0xffe3, keyF4 = 0xffc1, keyReturn = 0xff0d,
-                              keyTab = 0xff09, keyDown = 0xff54, keyHome = 0xff50, keyEnd = 0xff57;
+                              keyTab = 0xff09, keyEscape = 0xff1b, keyDown = 0xff54, keyHome = 0xff50, keyEnd = 0xff57;
 
 // Polls until the condition holds or the time is up.
 bool WaitFor(const std::function<bool()> &condition, int timeoutMs);
@@ -57,6 +62,10 @@ public:
     // The title as the window manager reads it: _NET_WM_NAME, and WM_NAME.
     QString title(xcb_window_t window);
     QByteArray legacyTitle(xcb_window_t window);
+    // WM_CLASS: the instance name, then the class.
+    QByteArrayList windowClass(xcb_window_t window);
+    // The sizes of the icons in _NET_WM_ICON, in their order.
+    QList<QSize> iconSizes(xcb_window_t window);
     bool isTransient(xcb_window_t window);
     // The outer rectangle of the frame around a window, on the screen.
     QRect frameGeometry(xcb_window_t window);
@@ -72,6 +81,10 @@ public:
     // Presses the keys in order, then lets them go in reverse order, through
     // XTest, as a keyboard would: the window manager sees them first.
     void keys(std::initializer_list<xcb_keysym_t> keysyms);
+    // A menu command by its access keys: Alt with the menu's letter, then the
+    // letters of the items down to the command, each once the window has
+    // handled the one before; false when the window stopped answering.
+    bool menu(xcb_window_t window, const char *letters);
     // Types printable ASCII text key by key, with Shift where the keyboard
     // needs it; false, and nothing typed, when a character has no key.
     bool type(const QString &text);

@@ -37,6 +37,9 @@ for library in libqt6core6 libqt6widgets6 libqt6printsupport6 libxml2; do
   [[ $depends == *"$library"* ]] || { echo "Depends lacks $library: $depends"; exit 1; }
 done
 
+# The help pages and links open through xdg-open.
+[[ $(dpkg-deb -f "$deb" Recommends) == *xdg-utils* ]] || { echo "Recommends lacks xdg-utils"; exit 1; }
+
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/$desktop"
 appstreamcli validate --no-net "$work/root/$metainfo"

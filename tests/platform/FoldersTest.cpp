@@ -6,55 +6,122 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
-class FoldersTest : public testing::Test {
+// One way the program can lie on disk and be started, in a folder of its
+// own: the configured install folders are usr/bin and usr/share/orvik, the
+// user's home/.local/share and home/.config.
+struct FolderCase {
+    const char *name;
+    std::vector<const char *> folders; // made before the choice
+    const char *link;                  // a symbolic link "link=target", or empty
+    const char *executableDir;
+    const char *currentDir;
+    bool installed;
+    const char *settingsFile;
+    const char *localityFile;
+    const char *picture; // where 01.gif is read
+    const char *help;    // where orvik.htm is read
+};
+
+void PrintTo(const FolderCase &c, std::ostream *os) { *os << c.name; }
+
+const FolderCase folderCases[] = {
+    {"BuildOutputStartedInItsOwnFolder",
+     {"build/bin/grafika", "build/bin/help"}, "", "build/bin", "build/bin", false,
+     "build/bin/orvik.ini", "build/bin/lokality.xml", "build/bin/grafika/01.gif", "build/bin/help/orvik.htm"},
+    // The data beside the executable, the locality file in the start folder.
+    {"BuildOutputStartedFromAnotherFolder",
+     {"build/bin/grafika", "build/bin/help", "tmp"}, "", "build/bin", "tmp", false,
+     "build/bin/orvik.ini", "tmp/lokality.xml", "build/bin/grafika/01.gif", "build/bin/help/orvik.htm"},
+    {"StartFolderWithItsOwnPicturesAndHelp",
+     {"build/bin/grafika", "build/bin/help", "work/grafika", "work/help"}, "", "build/bin", "work", false,
+     "build/bin/orvik.ini", "work/lokality.xml", "work/grafika/01.gif", "work/help/orvik.htm"},
+    {"StartFolderWithPicturesOnly",
+     {"build/bin/grafika", "build/bin/help", "work/grafika"}, "", "build/bin", "work", false,
+     "build/bin/orvik.ini", "work/lokality.xml", "work/grafika/01.gif", "build/bin/help/orvik.htm"},
+    // Root can write usr/bin, and the start folder has pictures of its own:
+    // neither makes the program any less installed.
+    {"InstalledWithAWritableBinFolder",
+     {"usr/bin", "usr/share/orvik/grafika", "usr/share/orvik/help", "work/grafika", "work/help"}, "", "usr/bin",
+     "work", true, "home/.config/orvik/orvik.ini", "home/.local/share/orvik/lokality.xml",
+     "usr/share/orvik/grafika/01.gif", "usr/share/orvik/help/orvik.htm"},
+    // A merged /usr: /bin is /usr/bin.
+    {"InstalledAndStartedThroughALinkedBinFolder",
+     {"usr/bin", "usr/share/orvik", "work"}, "bin=usr/bin", "bin", "work", true,
+     "home/.config/orvik/orvik.ini", "home/.local/share/orvik/lokality.xml",
+     "usr/share/orvik/grafika/01.gif", "usr/share/orvik/help/orvik.htm"},
+    {"InTheBinFolderWithoutTheInstalledData",
+     {"usr/bin/grafika", "usr/bin/help", "work"}, "", "usr/bin", "work", false,
+     "usr/bin/orvik.ini", "work/lokality.xml", "usr/bin/grafika/01.gif", "usr/bin/help/orvik.htm"},
+    {"ACopyElsewhereWhileThePackageIsInstalled",
+     {"usr/bin", "usr/share/orvik", "opt/orvik/grafika", "opt/orvik/help", "work"}, "", "opt/orvik", "work", false,
+     "opt/orvik/orvik.ini", "work/lokality.xml", "opt/orvik/grafika/01.gif", "opt/orvik/help/orvik.htm"},
+};
+
+class ProgramFolders : public testing::TestWithParam<FolderCase> {
 protected:
+    void SetUp() override { ASSERT_TRUE(root.isValid()); }
+
     QString in(const char *name) const { return root.filePath(QLatin1String(name)); }
+
+    TFolderFacts facts(const char *executableDir, const char *currentDir) const
+    {
+        return {in(executableDir), in(currentDir), {in("home/.local/share"), in("home/.config")},
+                {in("usr/bin"), in("usr/share/orvik")}};
+    }
 
     QTemporaryDir root;
 };
 
-TEST_F(FoldersTest, AWritableProgramFolderKeepsEverythingWhereItWas)
+TEST_P(ProgramFolders, AreChosenByWhereTheProgramLies)
 {
-    const TProgramFolders folders =
-        ChooseProgramFolders(in("bin/"), in("work"), true, {in("home/.local/share"), in("home/.config")});
-    EXPECT_EQ(folders.settings, in("bin"));
-    EXPECT_EQ(folders.localities, in("work"));
-    EXPECT_EQ(folders.data, in("work"));
-    EXPECT_FALSE(QFileInfo::exists(in("home")));
+    const FolderCase &c = GetParam();
+    for (const char *folder : c.folders)
+        ASSERT_TRUE(QDir().mkpath(in(folder))) << folder;
+    if (*c.link) {
+        const QStringList link = QString::fromLatin1(c.link).split(QLatin1Char('='));
+        ASSERT_TRUE(QFile::link(root.filePath(link[1]), root.filePath(link[0])));
+    }
+    const QStringList before = QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    const TProgramFolders folders = TProgramFolders::Choose(facts(c.executableDir, c.currentDir));
+    EXPECT_EQ(folders.Installed(), c.installed);
+    EXPECT_EQ(folders.SettingsFile(), in(c.settingsFile));
+    EXPECT_EQ(folders.LocalityFile(), in(c.localityFile));
+    EXPECT_EQ(folders.LocalityFolder(), QFileInfo(in(c.localityFile)).path());
+    EXPECT_EQ(folders.PictureFile(QStringLiteral("01.gif")), in(c.picture));
+    EXPECT_EQ(folders.HelpFile(QStringLiteral("orvik.htm")), in(c.help));
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before)
+        << "choosing created something";
 }
 
-TEST_F(FoldersTest, AnInstalledProgramUsesTheUsersFoldersAndMakesThem)
+INSTANTIATE_TEST_SUITE_P(Layouts, ProgramFolders, testing::ValuesIn(folderCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ProgramFolders, OnlyTheFoldersWrittenToAreMade)
 {
-    const TProgramFolders folders =
-        ChooseProgramFolders(in("usr/bin"), in("work"), false, {in("home/.local/share"), in("home/.config")});
-    EXPECT_EQ(folders.settings, in("home/.config/orvik"));
-    EXPECT_EQ(folders.localities, in("home/.local/share/orvik"));
-    EXPECT_EQ(folders.data, in("usr/share/orvik"));
-    EXPECT_FALSE(QFileInfo::exists(in("home")));
-    MakeProgramFolders(folders);
-    EXPECT_TRUE(QFileInfo(folders.settings).isDir());
-    EXPECT_TRUE(QFileInfo(folders.localities).isDir());
+    ASSERT_TRUE(QDir().mkpath(in("usr/bin")));
+    ASSERT_TRUE(QDir().mkpath(in("usr/share/orvik")));
+    const TProgramFolders folders = TProgramFolders::Choose(facts("usr/bin", "work"));
+    ASSERT_TRUE(folders.Installed());
+    folders.MakeWritableFolders();
+    EXPECT_TRUE(QFileInfo(in("home/.config/orvik")).isDir());
+    EXPECT_TRUE(QFileInfo(in("home/.local/share/orvik")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(in("usr/share/orvik/grafika")));
+    EXPECT_FALSE(QFileInfo::exists(in("work")));
 }
 
-TEST_F(FoldersTest, WritabilityIsAskedWithoutWritingAnything)
+TEST_F(ProgramFolders, ABuildWithoutInstallFoldersIsNeverInstalled)
 {
-    EXPECT_TRUE(IsWritableFolder(root.path()));
-    EXPECT_TRUE(QDir(root.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-    EXPECT_FALSE(IsWritableFolder(in("missing")));
-}
-
-TEST_F(FoldersTest, AFolderWithoutWritePermissionIsNotWritable)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
-    QDir().mkpath(in("usr/bin"));
-    QFile::setPermissions(in("usr/bin"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(IsWritableFolder(in("usr/bin")));
-    QFile::setPermissions(in("usr/bin"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(QDir().mkpath(in("bin")));
+    TFolderFacts unconfigured = facts("bin", "bin");
+    unconfigured.install = {};
+    const TProgramFolders folders = TProgramFolders::Choose(unconfigured);
+    EXPECT_FALSE(folders.Installed());
+    EXPECT_EQ(folders.LocalityFile(), in("bin/lokality.xml"));
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 // Answers the program's dialogs without showing them, and remembers each call.
 // A message box takes the next answer from `answers`; when none is queued it
 // answers with its default button, as pressing Enter would, or with its
-// first button (Ok or Yes) when the default is not one of its buttons.
+// first button (Ok, Yes or Save) when the default is not one of its buttons.
 class FakeDialogs : public IDialogs {
 public:
     struct Message {
@@ -73,11 +73,22 @@ private:
             return answer == Answer::Ok;
         case Buttons::YesNo:
             return answer == Answer::Yes || answer == Answer::No;
-        case Buttons::YesNoCancel:
-            return answer != Answer::Ok;
+        case Buttons::SaveDiscardCancel:
+            return answer == Answer::Save || answer == Answer::Discard || answer == Answer::Cancel;
         }
         return false;
     }
 
-    static Answer firstButton(Buttons buttons) { return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes; }
+    static Answer firstButton(Buttons buttons)
+    {
+        switch (buttons) {
+        case Buttons::YesNo:
+            return Answer::Yes;
+        case Buttons::SaveDiscardCancel:
+            return Answer::Save;
+        case Buttons::Ok:
+            break;
+        }
+        return Answer::Ok;
+    }
 };

@@ -3,12 +3,14 @@
 #include "TableSupport.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -197,6 +199,50 @@ TEST_F(PrintStringTest, AreasThatHoldNoLineAreTheMarginsError)
         }
         EXPECT_EQ(Pdf(), "earlier");
     }
+}
+
+// DejaVu Sans Mono advances every character 1233/2048 of an em (its hmtx
+// table): at 10 points and 1200 dpi 100.3 pixels, so the 8280 pixels between
+// the margins hold 82 characters.
+struct BreakCase {
+    const char *name;
+    QString text;
+    QStringList lines;
+};
+
+std::ostream &operator<<(std::ostream &out, const BreakCase &c)
+{
+    return out << c.name;
+}
+
+class PageWideLinesTest : public PrintStringTest, public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(PageWideLinesTest, BreaksLinesAtTheTextAreasWidth)
+{
+    font = QFont(QStringLiteral("DejaVu Sans Mono"), 10);
+    ASSERT_EQ(QFontInfo(font).family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(PageWideLines(GetParam().text, font, printer, margins), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PageWideLinesTest,
+    ::testing::Values(
+        BreakCase{"FillsTheWidth", QString(82, u'x'), {QString(82, u'x')}},
+        BreakCase{"OneCharacterTooManyBreaksAnywhere", QString(83, u'x'), {QString(82, u'x'), QStringLiteral("x")}},
+        BreakCase{"BreaksAfterABlank", QStringLiteral("aaaa ").repeated(20).trimmed(),
+                  {QStringLiteral("aaaa ").repeated(16), QStringLiteral("aaaa ").repeated(4).trimmed()}},
+        BreakCase{"AWordTooLongStartsALine", QStringLiteral("ab ") + QString(90, u'x'),
+                  {QStringLiteral("ab "), QString(82, u'x'), QString(8, u'x')}},
+        BreakCase{"EachLineOnItsOwn", QStringLiteral("a\n\nb\n"), {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+        BreakCase{"NoFinalLineFeed", QStringLiteral("a"), {QStringLiteral("a")}},
+        BreakCase{"AnEmptyLine", QStringLiteral("\n"), {QString()}},
+        BreakCase{"Nothing", QString(), {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PrintStringTest, NoTextAreaNoLines)
+{
+    PrintToPdf(printer, pdf, QSize(115, 193));
+    EXPECT_THROW(PageWideLines(QStringLiteral("a"), font, printer, margins), TPrintError);
 }
 
 TEST_F(PrintStringTest, APdfPrinterWithoutAFileCannotPrint)

@@ -4,13 +4,18 @@
 #include "support/ExpectBox.h"
 #include "support/FileSizeLimit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -32,9 +37,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        owner.move(120, 40);
+        // Room below it on the screen for a table window.
+        owner.setGeometry(120, 40, 400, 200);
         owner.show();
     }
+
+    // Just below the owner's frame, left edges aligned.
+    QPoint belowOwner() const { return {owner.frameGeometry().left(), owner.frameGeometry().bottom() + 1}; }
 
     TfrmTabulka &Open()
     {
@@ -95,16 +104,13 @@ TEST_F(TableWindowTest, OpensBelowTheOwnerTitledAndMarked)
     EXPECT_EQ(window.parentWidget(), &owner);
     EXPECT_TRUE(window.isWindow());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.pos(), owner.pos() + QPoint(0, 438));
+    EXPECT_EQ(window.frameGeometry().topLeft(), belowOwner());
     EXPECT_EQ(window.windowTitle(), slovakTitle);
     EXPECT_TRUE(window.TableModified());
     EXPECT_TRUE(tableNotSaved);
     EXPECT_EQ(window.StatusText(), QString());
     EXPECT_EQ(memo(window)->toPlainText(), QString());
     EXPECT_EQ(window.size(), QSize(537, 194));
-    EXPECT_EQ(window.minimumSize(), QSize(537, 194));
-    EXPECT_EQ(window.maximumSize(), QSize(630, 350));
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(memo(window)->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
     const struct {
@@ -116,6 +122,55 @@ TEST_F(TableWindowTest, OpensBelowTheOwnerTitledAndMarked)
     for (const auto &m : menu) {
         EXPECT_EQ(child<QAction>(window, m.item)->text(), QString::fromUtf8(m.caption));
         EXPECT_TRUE(child<QAction>(window, m.item)->isEnabled());
+    }
+}
+
+void LetTheWindowSettle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A month holds up to 31 lines of results.
+TEST_F(TableWindowTest, AMonthCanBeSeenAtOnce)
+{
+    QString month;
+    for (int day = 1; day <= 31; ++day)
+        month += QStringLiteral("SK - Bratislava, %1.jan.2008, [SEČ] =>   07:16:37,   12:05:24,   16:54:47\r\n")
+                     .arg(day, 2, 10, QLatin1Char('0'));
+    TfrmTabulka &window = Write(month);
+    const QRect screen = window.screen()->availableGeometry();
+    window.resize(screen.size());
+    LetTheWindowSettle();
+    EXPECT_EQ(window.size(), screen.size());
+    EXPECT_EQ(memo(window)->verticalScrollBar()->maximum(), 0) << "a part of the month is out of view";
+}
+
+// However small the user makes it, the status text shows whole in every
+// language, and a few lines of the table.
+TEST_F(TableWindowTest, ShrinksNoFurtherThanShowsTheStatusAndThreeLines)
+{
+    TfrmTabulka &window = Write(QStringLiteral("1\r\n2\r\n3\r\n4\r\n"));
+    window.resize(1, 1);
+    LetTheWindowSettle();
+    EXPECT_EQ(window.size(), window.minimumSize());
+    const QPlainTextEdit *edit = memo(window);
+    EXPECT_GE(edit->viewport()->height(), 3 * edit->fontMetrics().lineSpacing());
+
+    QLabel *status = child<QStatusBar>(window, "StatusBar1")->findChild<QLabel *>();
+    ASSERT_NE(status, nullptr);
+    dialogs.savePath = path(QStringLiteral("t.txt"));
+    for (const TUiLanguage shown : {ulSlovak, ulEnglish, ulHungarian}) {
+        writer.ApplyLanguage(shown);
+        for (const bool saved : {false, true}) {
+            if (saved)
+                ASSERT_TRUE(window.SaveTable());
+            else
+                writer.AppendToTable(QStringLiteral("5\r\n"));
+            LetTheWindowSettle();
+            EXPECT_GE(status->contentsRect().width(), status->fontMetrics().horizontalAdvance(status->text()))
+                << status->text().toStdString();
+        }
     }
 }
 
@@ -169,22 +224,65 @@ TEST_F(TableWindowTest, StatusAndSaveItemFollowChangesAndSaves)
     EXPECT_FALSE(tableNotSaved) << "typing changed the main window's flag";
 }
 
-TEST_F(TableWindowTest, MenusAndStatusKeepTheLanguageOfCreationTheBoxesFollowTheMoment)
-{
-    TfrmTabulka &window = Write(QStringLiteral("a\r\n"));
-    language = ulEnglish;
-    writer.OpenTableWindow(QStringLiteral(" Table of results"));
-    writer.AppendToTable(QStringLiteral("b\r\n"));
-    EXPECT_EQ(writer.frmTabulka(), &window);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral(" Table of results"));
-    EXPECT_EQ(child<QMenu>(window, "mnuTabulka")->title(), QStringLiteral("&Tabuľka"));
-    EXPECT_EQ(window.StatusText(), notSavedSk);
+// What a table window shows in one language, and its close question.
+struct WindowTexts {
+    TUiLanguage language;
+    const char *title;
+    const char *menu;
+    const char *saveItem;
+    const char *closeItem;
+    const char *notSaved;
+    const char *saved;
+    const char *questionTitle;
+    const char *question;
+};
 
-    dialogs.answers = {Answer::Cancel};
-    EXPECT_FALSE(window.close());
-    ExpectBox(dialogs, Icon::Question, QStringLiteral(" Confirmation"),
-              QStringLiteral("Table of results is modified. Save the table?"));
-    EXPECT_EQ(dialogs.messages[0].buttons, IDialogs::Buttons::YesNoCancel);
+const WindowTexts windowTexts[] = {
+    {ulEnglish, " Table of results", "&Table", "&Save", "&Close", " Table of results is not saved",
+     " Table of results is saved", " Confirmation", "Table of results is modified. Save the table?"},
+    {ulHungarian, " Eredmények táblázata", "&Táblázat", "&Mentés", "&Kilépés", " Az eredmények táblázata nincs mentve",
+     " Az eredmények táblázat mentve van", " Megerősítés", "Az eredmények táblázata megváltozott. Menteni?"},
+    {ulSlovak, " Tabuľka výsledkov", "&Tabuľka", "&Uložiť", "&Zavrieť", " Tabuľka výsledkov nie je uložená",
+     " Tabuľka výsledkov je uložená", " Potvrdenie", "Tabuľka výsledkov bola zmenená. Uložiť zmeny?"},
+};
+
+// A saved table and the one being written into follow every switch, the
+// older one too, though it is written to no more.
+TEST_F(TableWindowTest, ASwitchOfTheLanguageReachesTheTitleMenuAndStatusOfEveryTable)
+{
+    TfrmTabulka &saved = Write(QStringLiteral("a\r\n"));
+    dialogs.savePath = path(QStringLiteral("t.txt"));
+    ASSERT_TRUE(saved.SaveTable());
+    TfrmTabulka &written = Write(QStringLiteral("b\r\n"));
+    ASSERT_NE(&written, &saved);
+
+    for (const WindowTexts &texts : windowTexts) {
+        SCOPED_TRACE(texts.title);
+        language = texts.language;
+        writer.ApplyLanguage(texts.language);
+        for (const TfrmTabulka *window : {&saved, &written}) {
+            EXPECT_EQ(window->windowTitle(), QString::fromUtf8(texts.title));
+            EXPECT_EQ(child<QMenu>(*window, "mnuTabulka")->title(), QString::fromUtf8(texts.menu));
+            EXPECT_EQ(child<QAction>(*window, "mnuUlozit")->text(), QString::fromUtf8(texts.saveItem));
+            EXPECT_EQ(child<QAction>(*window, "mnuZavrietTabulku")->text(), QString::fromUtf8(texts.closeItem));
+        }
+        EXPECT_EQ(saved.StatusText(), QString::fromUtf8(texts.saved));
+        EXPECT_EQ(written.StatusText(), QString::fromUtf8(texts.notSaved));
+
+        dialogs.messages.clear();
+        dialogs.answers = {Answer::Cancel};
+        EXPECT_FALSE(written.close());
+        ExpectBox(dialogs, Icon::Question, QString::fromUtf8(texts.questionTitle), QString::fromUtf8(texts.question));
+    }
+}
+
+TEST_F(TableWindowTest, AnEmptyStatusStaysEmptyThroughASwitch)
+{
+    TfrmTabulka &window = Open();
+    writer.ApplyLanguage(ulEnglish);
+    EXPECT_EQ(window.StatusText(), QString());
+    writer.AppendToTable(QStringLiteral("a\r\n"));
+    EXPECT_EQ(window.StatusText(), QStringLiteral(" Table of results is not saved"));
 }
 
 TEST_F(TableWindowTest, HungarianMenusForAWindowCreatedInHungarian)
@@ -367,7 +465,7 @@ TEST_F(TableWindowTest, CharactersOutsideWindows1250AreNamedBeforeSaving)
 struct CloseCase {
     const char *name;
     Answer answer;
-    bool fileChosen; // the save dialog, for Yes
+    bool fileChosen; // the save dialog, for Save
     bool closes;
     bool written;
 };
@@ -396,6 +494,8 @@ TEST_P(CloseQuestionTest, DecidesWhetherTheWindowCloses)
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Potvrdenie"));
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Tabuľka výsledkov bola zmenená. Uložiť zmeny?"));
     EXPECT_EQ(dialogs.messages[0].icon, Icon::Question);
+    EXPECT_EQ(dialogs.messages[0].buttons, IDialogs::Buttons::SaveDiscardCancel);
+    EXPECT_EQ(dialogs.messages[0].defaultButton, Answer::Save);
     EXPECT_EQ(alive.isNull(), c.closes);
     EXPECT_EQ(closed.count(), c.closes ? 1 : 0);
     EXPECT_EQ(tableNotSaved, !c.closes);
@@ -403,9 +503,9 @@ TEST_P(CloseQuestionTest, DecidesWhetherTheWindowCloses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestionTest,
-                         ::testing::Values(CloseCase{"YesSaves", Answer::Yes, true, true, true},
-                                           CloseCase{"YesButTheDialogIsCancelled", Answer::Yes, false, false, false},
-                                           CloseCase{"NoClosesWithoutSaving", Answer::No, false, true, false},
+                         ::testing::Values(CloseCase{"SaveSaves", Answer::Save, true, true, true},
+                                           CloseCase{"SaveButTheDialogIsCancelled", Answer::Save, false, false, false},
+                                           CloseCase{"DiscardClosesWithoutSaving", Answer::Discard, false, true, false},
                                            CloseCase{"CancelKeepsItOpen", Answer::Cancel, false, false, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
@@ -421,7 +521,7 @@ TEST_F(TableWindowTest, ASavedTableClosesWithoutAQuestion)
 TEST_F(TableWindowTest, AFailedSaveFromTheCloseQuestionKeepsTheWindowOpen)
 {
     TfrmTabulka &window = Write(QStringLiteral("a\r\n"));
-    dialogs.answers = {Answer::Yes};
+    dialogs.answers = {Answer::Save};
     dialogs.savePath = QStringLiteral("/proc/self/t.txt");
     EXPECT_FALSE(window.close());
     ASSERT_EQ(dialogs.messages.size(), 2u);
@@ -439,11 +539,28 @@ TEST_F(TableWindowTest, LinesAfterASaveGoIntoANewWindowTheSavedOneStaysAsItIs)
     owner.move(200, 20);
     TfrmTabulka &second = Write(QStringLiteral("b\r\n"));
     EXPECT_NE(&second, &first);
-    EXPECT_EQ(second.pos(), QPoint(200, 458));
+    EXPECT_EQ(second.frameGeometry().topLeft(), belowOwner());
     EXPECT_TRUE(first.isVisible());
     EXPECT_EQ(first.TableText(), QStringLiteral("a\n"));
     EXPECT_EQ(second.TableText(), QStringLiteral("b\n"));
     EXPECT_TRUE(tableNotSaved);
+}
+
+// The saved table stays open where it opened: the next one must not hide it.
+TEST_F(TableWindowTest, ASecondTableIsCascadedFromTheFirstStillOpen)
+{
+    TfrmTabulka &first = Write(QStringLiteral("a\r\n"));
+    dialogs.savePath = path(QStringLiteral("t.txt"));
+    ASSERT_TRUE(first.SaveTable());
+    TfrmTabulka &second = Write(QStringLiteral("b\r\n"));
+
+    const QRect earlier = first.frameGeometry();
+    const QRect later = second.frameGeometry();
+    EXPECT_EQ(earlier.topLeft(), belowOwner());
+    EXPECT_GT(later.left(), earlier.left());
+    EXPECT_GT(later.top(), earlier.top()) << "the first one's title bar is hidden";
+    EXPECT_FALSE(later.intersects(owner.frameGeometry()));
+    EXPECT_TRUE(owner.screen()->availableGeometry().contains(later));
 }
 
 // The flag belongs to the table being written into: an older table, saved
@@ -462,7 +579,7 @@ TEST_F(TableWindowTest, AnOlderTableSavedOrClosedLeavesTheNewerOneUnsaved)
     ASSERT_TRUE(first.close());
     EXPECT_TRUE(tableNotSaved);
 
-    dialogs.answers = {Answer::No};
+    dialogs.answers = {Answer::Discard};
     ASSERT_TRUE(writer.frmTabulka()->close());
     EXPECT_FALSE(tableNotSaved);
 }
@@ -553,29 +670,95 @@ TEST_F(TablePrintTest, ACancelledPrintDialogPrintsNothing)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-TEST_F(TableWindowTest, PrintedLinesAreTheShownOnesAWrappedLineInPieces)
+// A result line is wider than the window made narrow, and the page holds it whole.
+TEST_F(TablePrintTest, ALineTheWindowWrapsIsPrintedWhole)
 {
-    const QString longLine = QStringLiteral("word ").repeated(60).trimmed();
-    TfrmTabulka &window = Write(QStringLiteral("short\r\n\r\n") + longLine + QStringLiteral("\r\n"));
+    const QString line = QStringLiteral("SK - Bratislava, 04.feb.2008, [SELČ] =>   07:16:37,   12:05:24,   16:54:47");
+    TfrmTabulka &window = Write(line + QStringLiteral("\r\n"));
+    window.resize(window.minimumSize());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QStringList lines = window.ShownLines();
-    ASSERT_GT(lines.size(), 4) << "the long line was not wrapped";
-    EXPECT_EQ(lines[0], QStringLiteral("short"));
-    EXPECT_EQ(lines[1], QString());
-    EXPECT_EQ(lines.mid(2).join(QString()), longLine) << "the pieces do not make the line";
-    for (const QString &piece : lines.mid(2))
-        EXPECT_FALSE(piece.isEmpty());
+    const QTextBlock block = memo(window)->document()->firstBlock();
+    memo(window)->document()->documentLayout()->blockBoundingRect(block);
+    ASSERT_GT(block.layout()->lineCount(), 1) << "the window does not wrap the line";
+
+    trigger(window, "mnuTlacit");
+    const QStringList text = TextLines(PdfPages(pdf).value(0));
+    ASSERT_EQ(text.size(), 3) << PdfPages(pdf).value(0).toStdString();
+    EXPECT_EQ(text[1].simplified(), line.simplified());
 }
 
-TEST_F(TableWindowTest, AnEmptyTableHasNoLinesToPrint)
+// Letter paper is 850 pixels wide at 100 dpi; between margins of 0.8 inch the
+// text runs from 80 to 770. Words of six letters or fewer leave no gap at the
+// right wider than about 60 pixels, where the text area ends.
+TEST_F(TablePrintTest, ALineWiderThanThePageBreaksAtItsRightMarginOnly)
 {
-    TfrmTabulka &window = Open();
-    EXPECT_TRUE(window.ShownLines().isEmpty());
-    writer.AppendToTable(QStringLiteral("\r\n"));
-    EXPECT_EQ(window.ShownLines(), QStringList{QString()});
+    const QStringList words = {QStringLiteral("Žilina"), QStringLiteral("Sliač"), QStringLiteral("Nitra"),
+                               QStringLiteral("Senec"), QStringLiteral("Ilava")};
+    QStringList line;
+    for (int i = 0; i < 60; ++i)
+        line << words[i % words.size()];
+    paper = QSize(612, 792);
+    TfrmTabulka &window = Write(line.join(u' ') + QStringLiteral("\r\n"));
+    window.resize(window.minimumSize());
+    trigger(window, "mnuTlacit");
+
+    const QStringList text = TextLines(PdfPages(pdf).value(0));
+    ASSERT_GT(text.size(), 3) << "the line was not broken";
+    EXPECT_EQ(text.mid(1, text.size() - 2).join(u' '), line.join(u' '));
+
+    const QImage page = PdfFirstPage(pdf);
+    ASSERT_FALSE(page.isNull());
+    auto darkIn = [&page](int fromX, int toX, int fromY, int toY) {
+        int dark = 0;
+        for (int y = fromY; y < toY; ++y) {
+            for (int x = fromX; x < toX; ++x)
+                dark += qGray(page.pixel(x, y)) < 100;
+        }
+        return dark;
+    };
+    EXPECT_EQ(darkIn(772, page.width(), 80, page.height()), 0) << "text past the right margin";
+    // The lines start 80 pixels down, 100 / 6 apart; the last one is shorter.
+    const qsizetype pieces = text.size() - 2;
+    for (int i = 0; i + 1 < pieces; ++i) {
+        const int top = 80 + int(i * 100.0 / 6);
+        EXPECT_GT(darkIn(710, 772, top, top + 16), 0) << "line " << i + 1 << " ends short of the margin";
+    }
 }
 
 // ---------------------------------------------------------------- keys
+
+// Qt counts a window active while a window of the same owner is: only the
+// application knows which one has the focus.
+void Activate(TfrmTabulka &window)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
+}
+
+// Each key acts in the table window that has the focus, not in another one.
+TEST_F(TablePrintTest, CtrlSSavesAndCtrlPPrintsTheActiveTable)
+{
+    TfrmTabulka &first = Write(QStringLiteral("first\r\n"));
+    dialogs.savePath = path(QStringLiteral("first.txt"));
+    ASSERT_TRUE(first.SaveTable());
+    TfrmTabulka &second = Write(QStringLiteral("second\r\n"));
+    first.AppendText(QStringLiteral("more\r\n"));
+
+    ASSERT_NO_FATAL_FAILURE(Activate(second));
+    dialogs.savePath = path(QStringLiteral("second.txt"));
+    QTest::keyClick(memo(second), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(read(QStringLiteral("second.txt")), "second\r\n");
+    EXPECT_EQ(read(QStringLiteral("first.txt")), "first\r\n");
+
+    QTest::keyClick(memo(second), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.printerRequests, 1);
+    EXPECT_EQ(TextLines(PdfPages(pdf).value(0)).value(1), QStringLiteral("second"));
+
+    ASSERT_NO_FATAL_FAILURE(Activate(first));
+    QTest::keyClick(memo(first), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(read(QStringLiteral("first.txt")), "first\r\nmore\r\n");
+    EXPECT_EQ(dialogs.saveRequests.size(), 2u) << "a table with a name asked for one";
+}
 
 TEST_F(TableWindowTest, KeysTheTableDoesNotUseReachTheProgramsShortcuts)
 {

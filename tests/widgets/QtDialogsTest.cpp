@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -63,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                 QMessageBox::Ok, QMessageBox::Ok},
         BoxCase{"QuestionNoByDefault", Icon::Question, Buttons::YesNo, Answer::No, QMessageBox::Question,
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No},
-        BoxCase{"QuestionOfThree", Icon::Question, Buttons::YesNoCancel, Answer::Yes, QMessageBox::Question,
-                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel},
+        BoxCase{"KeepChanges", Icon::Question, Buttons::SaveDiscardCancel, Answer::Save, QMessageBox::Question,
+                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save, QMessageBox::Cancel},
         BoxCase{"DefaultNotOnTheBox", Icon::Question, Buttons::YesNo, Answer::Ok, QMessageBox::Question,
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, QMessageBox::No}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -121,11 +125,15 @@ INSTANTIATE_TEST_SUITE_P(Buttons, QtDialogsAnswerTest,
                          ::testing::Values(AnswerCase{"Ok", Buttons::Ok, QMessageBox::Ok, Answer::Ok},
                                            AnswerCase{"Yes", Buttons::YesNo, QMessageBox::Yes, Answer::Yes},
                                            AnswerCase{"No", Buttons::YesNo, QMessageBox::No, Answer::No},
-                                           AnswerCase{"Cancel", Buttons::YesNoCancel, QMessageBox::Cancel,
+                                           AnswerCase{"Save", Buttons::SaveDiscardCancel, QMessageBox::Save,
+                                                      Answer::Save},
+                                           AnswerCase{"Discard", Buttons::SaveDiscardCancel, QMessageBox::Discard,
+                                                      Answer::Discard},
+                                           AnswerCase{"Cancel", Buttons::SaveDiscardCancel, QMessageBox::Cancel,
                                                       Answer::Cancel},
                                            AnswerCase{"ClosedOk", Buttons::Ok, QMessageBox::NoButton, Answer::Ok},
                                            AnswerCase{"ClosedYesNo", Buttons::YesNo, QMessageBox::NoButton, Answer::No},
-                                           AnswerCase{"ClosedYesNoCancel", Buttons::YesNoCancel,
+                                           AnswerCase{"ClosedSaveDiscardCancel", Buttons::SaveDiscardCancel,
                                                       QMessageBox::NoButton, Answer::Cancel}),
                          [](const auto &info) { return std::string(info.param.name); });
 
@@ -136,6 +144,39 @@ TEST(QtDialogs, ParentDestroyedWhileTheBoxIsOpen)
     TQtDialogs dialogs;
     EXPECT_EQ(dialogs.message(parent, Icon::Question, QString(), QStringLiteral("?"), Buttons::YesNo, Answer::Yes),
               Answer::No);
+}
+
+// Qt's own dialogs keep Qt's titles ("Save As" and "Print" in English) and
+// begin them with the blank that every title of the program begins with; a
+// title of the program's own stays as it is given.
+TEST(QtDialogs, FileAndPrintDialogTitlesBeginWithABlank)
+{
+    const QString filter = QStringLiteral("Text (*.txt)");
+    EXPECT_EQ(BuildSaveDialog(nullptr, QString(), QStringLiteral("OrvikTab.txt"), filter)->windowTitle(),
+              QStringLiteral(" Save As"));
+    EXPECT_EQ(BuildSaveDialog(nullptr, QStringLiteral(" Uložiť"), QStringLiteral("OrvikTab.txt"), filter)->windowTitle(),
+              QStringLiteral(" Uložiť"));
+    QPrinter printer;
+    EXPECT_EQ(BuildPrintDialog(printer, nullptr)->windowTitle(), QStringLiteral(" Print"));
+}
+
+// The save dialog proposes the name in the folder given and answers with the
+// file chosen, or nothing when cancelled.
+TEST(QtDialogs, SaveDialogAnswersWithTheChosenFile)
+{
+    QTemporaryDir folder;
+    const QString proposed = folder.filePath(QStringLiteral("OrvikTab.txt"));
+    TQtDialogs dialogs;
+    for (const bool accept : {true, false}) {
+        QTimer::singleShot(0, [accept] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QDialog *box = dialog;
+            accept ? box->accept() : box->reject();
+        });
+        const QString chosen = dialogs.saveFileName(nullptr, QString(), proposed, QStringLiteral("Text (*.txt)"));
+        EXPECT_EQ(chosen, accept ? proposed : QString()) << (accept ? "accepted" : "cancelled");
+    }
 }
 
 } // namespace

@@ -68,7 +68,7 @@ protected:
 TEST_F(MoonWindow, ShowsThePictureAndNothingElse)
 {
     ASSERT_TRUE(CopyPictures(folder.path()));
-    frm.LoadPicture(folder.path(), 13);
+    ASSERT_TRUE(frm.LoadPicture(folder.filePath(QStringLiteral("grafika/13.gif"))));
     EXPECT_EQ(frm.size(), QSize(120, 120));
     EXPECT_EQ(frm.minimumSize(), frm.maximumSize());
     auto *image = frm.findChild<QLabel *>(QStringLiteral("Image1"));
@@ -79,15 +79,47 @@ TEST_F(MoonWindow, ShowsThePictureAndNothingElse)
     EXPECT_EQ(frm.findChildren<QWidget *>().size(), 1);
 }
 
-TEST_F(MoonWindow, MissingPictureIsAFailureThatNamesItsRelativePath)
+TEST_F(MoonWindow, AMissingOrBrokenPictureIsNotLoaded)
 {
-    try {
-        frm.LoadPicture(folder.path(), 7);
-        FAIL() << "no failure";
-    } catch (const std::runtime_error &e) {
-        EXPECT_STREQ(e.what(), "Cannot open file grafika/07.gif");
+    EXPECT_FALSE(frm.LoadPicture(folder.filePath(QStringLiteral("07.gif"))));
+    QFile broken(folder.filePath(QStringLiteral("08.gif")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("GIF89a, but no picture");
+    broken.close();
+    EXPECT_FALSE(frm.LoadPicture(broken.fileName()));
+}
+
+struct MoonTitleCase {
+    const char *title;
+};
+
+void PrintTo(const MoonTitleCase &c, std::ostream *os) { *os << c.title; }
+
+class MoonWindowTitled : public MoonWindow, public testing::WithParamInterface<MoonTitleCase> {};
+
+// The window grows for its title; the picture stays whole in its middle,
+// with the window's own background on either side.
+TEST_P(MoonWindowTitled, IsWideEnoughForItsTitleWithThePictureInTheMiddle)
+{
+    frm.SetTitle(QString::fromUtf8(GetParam().title));
+    ASSERT_TRUE(frm.LoadPicture(ProgramDataDir() + QStringLiteral("/grafika/13.gif")));
+    EXPECT_EQ(frm.windowTitle(), QString::fromUtf8(GetParam().title));
+    EXPECT_EQ(frm.height(), 120);
+    EXPECT_GT(frm.width(), QFontMetrics(frm.font()).horizontalAdvance(frm.windowTitle()));
+    EXPECT_EQ(frm.minimumSize(), frm.maximumSize());
+    const QImage shown = frm.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int left = (frm.width() - 120) / 2;
+    EXPECT_EQ(shown.copy(left, 0, 120, 120), ReadPicture(ProgramDataDir() + QStringLiteral("/grafika/13.gif")));
+    const QRgb background = frm.palette().color(QPalette::Window).rgb();
+    if (left > 0) {
+        EXPECT_EQ(shown.pixel(0, 60), background);
+        EXPECT_EQ(shown.pixel(frm.width() - 1, 60), background);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MoonWindowTitled,
+                         testing::Values(MoonTitleCase{" Fáza Mesiaca"}, MoonTitleCase{" Moon phase"},
+                                         MoonTitleCase{" Holdfázis"}));
 
 TEST_F(MoonWindow, EscapeClosesIt)
 {
@@ -128,6 +160,11 @@ protected:
         return image;
     }
 
+    TfrmMap *create() const
+    {
+        return MapInfo(GetParam().map).create(folder.filePath(QLatin1String(GetParam().picture)), nullptr);
+    }
+
     // What the window shows, as drawn.
     QImage shown(QWidget &window) const { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -137,7 +174,7 @@ protected:
 TEST_P(MapWindow, ShowsThePictureAtItsOwnSizeInAWindowOfFixedSize)
 {
     const QImage picture = writePicture(GetParam().size);
-    std::unique_ptr<TfrmMap> window(MapInfo(GetParam().map).create(folder.path(), nullptr));
+    std::unique_ptr<TfrmMap> window(create());
     ASSERT_TRUE(window->Loaded());
     EXPECT_EQ(window->objectName(), QLatin1String(GetParam().instance));
     EXPECT_EQ(window->size(), GetParam().size);
@@ -151,7 +188,7 @@ TEST_P(MapWindow, CutsALargerPictureOffAtTheRightAndBottom)
 {
     const QSize size = GetParam().size;
     const QImage picture = writePicture(size + QSize(40, 30));
-    std::unique_ptr<TfrmMap> window(MapInfo(GetParam().map).create(folder.path(), nullptr));
+    std::unique_ptr<TfrmMap> window(create());
     EXPECT_EQ(window->size(), size);
     EXPECT_EQ(shown(*window), picture.copy(QRect(QPoint(0, 0), size)));
 }
@@ -159,7 +196,7 @@ TEST_P(MapWindow, CutsALargerPictureOffAtTheRightAndBottom)
 TEST_P(MapWindow, LeavesTheRestEmptyAroundASmallerPicture)
 {
     const QImage picture = writePicture({100, 50});
-    std::unique_ptr<TfrmMap> window(MapInfo(GetParam().map).create(folder.path(), nullptr));
+    std::unique_ptr<TfrmMap> window(create());
     const QImage image = shown(*window);
     EXPECT_EQ(window->size(), GetParam().size);
     EXPECT_EQ(image.copy(0, 0, 100, 50), picture);
@@ -169,14 +206,31 @@ TEST_P(MapWindow, LeavesTheRestEmptyAroundASmallerPicture)
 
 TEST_P(MapWindow, IsNotLoadedWhenThePictureIsMissingOrNoPicture)
 {
-    std::unique_ptr<TfrmMap> missing(MapInfo(GetParam().map).create(folder.path(), nullptr));
+    std::unique_ptr<TfrmMap> missing(create());
     EXPECT_FALSE(missing->Loaded());
     QFile file(folder.filePath(QLatin1String(GetParam().picture)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("GIF89a, but no picture");
     file.close();
-    std::unique_ptr<TfrmMap> damaged(MapInfo(GetParam().map).create(folder.path(), nullptr));
+    std::unique_ptr<TfrmMap> damaged(create());
     EXPECT_FALSE(damaged->Loaded());
+}
+
+TEST_P(MapWindow, EscapeClosesIt)
+{
+    writePicture(GetParam().size);
+    const QPointer<TfrmMap> window(create());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    bool closed = false;
+    QObject::connect(window, &TfrmMap::closed, [&closed] { closed = true; });
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(closed);
+    // Freed once it is closed.
+    if (window && window->isVisible())
+        delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, MapWindow,

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+class QWidget;
+
+// Of the screens, the one that shows most of a frame of that size at that
+// corner, or `fallback` when none shows any of it. Any corner will do, be it
+// as far off as a number goes.
+QRect ScreenShowingMost(QPoint corner, QSize frame, const QList<QRect> &screens, const QRect &fallback);
+
+// The corner nearest to `corner` that keeps a frame of that size on the
+// screen; along a side where the screen is too short, the screen's start.
+QPoint KeptOnScreen(QPoint corner, QSize frame, const QRect &screen);
+
+// Runs `framed` once, when the window is first exposed after it is next
+// shown: on X11 the window manager has framed it by then, so that the size of
+// its frame is known, which a window placed before it is shown can only guess.
+void WhenFramed(QWidget &window, std::function<void()> framed);

@@ -1,0 +1,148 @@
+# Fails when a file of src/ includes a header that its layer may not use: a
+# header of a layer above it, of a layer its library does not link, or of an
+# outside library (a Qt module, libxml2, xcb) that its library does not link;
+# also when a library links what its row in Layers.cmake does not allow.
+# Headers count as much as sources, so a header-only include that reaches up
+# fails here although it would link.
+#
+#   cmake -DSOURCE_ROOT=<folder holding src/> -DLINKS=<links file>
+#         -DQT_HEADERS=<Qt's include folder> [-DEXPECTED=<file>] -P CheckIncludes.cmake
+#
+# The links file sets LINKS_<layer> (what orvik_<layer> links: layer names and
+# outside libraries) and REACHES_<layer> (those layers and every outside
+# library those libraries bring with them), and may append to PROBLEMS.
+# With EXPECTED, the check passes when it finds exactly the problems listed
+# in that file, one a line; the tests of the check itself use that.
+cmake_minimum_required(VERSION 3.25)
+
+set(PROBLEMS "")
+set(ORDER "")
+set(OUTSIDE_FOLDERS "")
+
+function(orvik_layer name)
+  foreach(use IN LISTS ARGN)
+    if(NOT use MATCHES "::" AND NOT use IN_LIST ORDER)
+      list(APPEND PROBLEMS "the row of ${name} names ${use}, which is no layer above it")
+    endif()
+  endforeach()
+  list(APPEND ORDER ${name})
+  set(ORDER "${ORDER}" PARENT_SCOPE)
+  set(ALLOWED_${name} "${ARGN}" PARENT_SCOPE)
+  set(PROBLEMS "${PROBLEMS}" PARENT_SCOPE)
+endfunction()
+
+function(orvik_outside folder library)
+  list(APPEND OUTSIDE_FOLDERS ${folder})
+  set(OUTSIDE_FOLDERS "${OUTSIDE_FOLDERS}" PARENT_SCOPE)
+  set(OUTSIDE_${folder} ${library} PARENT_SCOPE)
+endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+include(${LINKS})
+
+file(GLOB qt_modules LIST_DIRECTORIES true RELATIVE ${QT_HEADERS} ${QT_HEADERS}/Qt*)
+if(NOT qt_modules)
+  message(FATAL_ERROR "no Qt module in ${QT_HEADERS}")
+endif()
+
+# The outside library an angle-bracket include belongs to, or "" for the
+# standard library and the system.
+function(library_of header out)
+  string(REGEX REPLACE "/.*" "" first "${header}")
+  set(library "")
+  if(first IN_LIST OUTSIDE_FOLDERS AND NOT first STREQUAL header)
+    set(library ${OUTSIDE_${first}})
+  elseif(first IN_LIST qt_modules AND NOT first STREQUAL header)
+    string(REGEX REPLACE "^Qt" "Qt6::" library "${first}")
+  elseif(first STREQUAL header)
+    foreach(module IN LISTS qt_modules)
+      if(EXISTS ${QT_HEADERS}/${module}/${header})
+        string(REGEX REPLACE "^Qt" "Qt6::" library "${module}")
+        break()
+      endif()
+    endforeach()
+  endif()
+  set(${out} "${library}" PARENT_SCOPE)
+endfunction()
+
+function(check_quoted layer file header)
+  string(REGEX REPLACE "/.*" "" used "${header}")
+  get_filename_component(folder ${SOURCE_ROOT}/${file} DIRECTORY)
+  if(header MATCHES "(^|/)\\.\\.(/|$)")
+    set(problem "${file} includes \"${header}\", which climbs out of its folder")
+  elseif(used STREQUAL header)
+    if(NOT EXISTS ${folder}/${header})
+      set(problem "${file} includes \"${header}\", which names no file beside it")
+    endif()
+  elseif(used STREQUAL layer)
+  elseif(NOT used IN_LIST ORDER)
+    set(problem "${file} includes \"${header}\", which is in no layer")
+  elseif(NOT used IN_LIST ALLOWED_${layer})
+    set(problem "${file} includes \"${header}\": ${used} is not below ${layer}")
+  elseif(NOT used IN_LIST REACHES_${layer})
+    set(problem "${file} includes \"${header}\", but orvik_${layer} does not link orvik_${used}")
+  endif()
+  if(DEFINED problem)
+    list(APPEND PROBLEMS "${problem}")
+    set(PROBLEMS "${PROBLEMS}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(check_angled layer file header)
+  library_of("${header}" library)
+  if(library STREQUAL "" OR library IN_LIST REACHES_${layer})
+    return()
+  endif()
+  if(library IN_LIST ALLOWED_${layer})
+    list(APPEND PROBLEMS "${file} includes <${header}>, but orvik_${layer} does not link ${library}")
+  else()
+    list(APPEND PROBLEMS "${file} includes <${header}> of ${library}, which ${layer} may not use")
+  endif()
+  set(PROBLEMS "${PROBLEMS}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${SOURCE_ROOT}/src ${SOURCE_ROOT}/src/*)
+foreach(layer IN LISTS folders)
+  if(NOT IS_DIRECTORY ${SOURCE_ROOT}/src/${layer})
+    continue()
+  endif()
+  if(NOT layer IN_LIST ORDER)
+    list(APPEND PROBLEMS "src/${layer} has no row in tests/layers/Layers.cmake")
+    continue()
+  endif()
+  foreach(library IN LISTS LINKS_${layer})
+    if(NOT library IN_LIST ALLOWED_${layer})
+      if(library IN_LIST ORDER)
+        set(library orvik_${library})
+      endif()
+      list(APPEND PROBLEMS "orvik_${layer} links ${library}, which its row does not allow")
+    endif()
+  endforeach()
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_ROOT}
+    ${SOURCE_ROOT}/src/${layer}/*.h ${SOURCE_ROOT}/src/${layer}/*.cpp ${SOURCE_ROOT}/src/${layer}/*.h.in)
+  foreach(file IN LISTS files)
+    file(STRINGS ${SOURCE_ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "include[ \t]*\"([^\"]+)\"")
+        check_quoted(${layer} ${file} "${CMAKE_MATCH_1}")
+      elseif(line MATCHES "include[ \t]*<([^>]+)>")
+        check_angled(${layer} ${file} "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+list(SORT PROBLEMS)
+list(REMOVE_DUPLICATES PROBLEMS)
+if(DEFINED EXPECTED)
+  file(STRINGS ${EXPECTED} expected)
+  list(SORT expected)
+  if(NOT PROBLEMS STREQUAL expected)
+    list(JOIN PROBLEMS "\n  " found)
+    list(JOIN expected "\n  " wanted)
+    message(FATAL_ERROR "expected these problems:\n  ${wanted}\nfound these:\n  ${found}")
+  endif()
+elseif(PROBLEMS)
+  list(JOIN PROBLEMS "\n  " found)
+  message(FATAL_ERROR "the layers do not hold:\n  ${found}")
+endif()
