@@ -32,7 +32,7 @@ const QString programName = QStringLiteral("orvik-cli");
 
 // Output waits in a buffer until this much is gathered or the next piece is
 // not made yet: few writes for a fast job, every line at once for a slow one.
-constexpr qsizetype flushSize = 64 * 1024;
+constexpr qsizetype flushSize = qsizetype(64) << 10;
 
 // A run stops at the first wrong input with one line that names it.
 class TInputError : public std::runtime_error {
