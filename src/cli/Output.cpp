@@ -2,9 +2,12 @@
 
 #include "results/DateText.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -83,33 +86,26 @@ void AppendCsvValue(QString &line, const TValue &value)
     }
 }
 
+// What JSON writes for a character that cannot stand for itself in a string.
+struct TJsonEscape {
+    char16_t character;
+    const char16_t *escape;
+};
+const TJsonEscape jsonEscapes[] = {{u'"', u"\\\""}, {u'\\', u"\\\\"}, {u'\n', u"\\n"}, {u'\r', u"\\r"}, {u'\t', u"\\t"}};
+
 void AppendJsonString(QString &text, QStringView value)
 {
     text.append(u'"');
     for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'"':
-            text.append(u"\\\"");
-            break;
-        case u'\\':
-            text.append(u"\\\\");
-            break;
-        case u'\n':
-            text.append(u"\\n");
-            break;
-        case u'\r':
-            text.append(u"\\r");
-            break;
-        case u'\t':
-            text.append(u"\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20) {
-                const char16_t escape[] = {u'\\', u'u', u'0', u'0', u"01"[c.unicode() >> 4], u"0123456789abcdef"[c.unicode() & 0xF]};
-                text.append(QStringView(escape, 6));
-            } else {
-                text.append(c);
-            }
+        const auto named = std::find_if(std::begin(jsonEscapes), std::end(jsonEscapes),
+                                        [c](const TJsonEscape &e) { return e.character == c.unicode(); });
+        if (named != std::end(jsonEscapes)) {
+            text.append(named->escape);
+        } else if (c.unicode() < 0x20) {
+            const char16_t escape[] = {u'\\', u'u', u'0', u'0', u"01"[c.unicode() >> 4], u"0123456789abcdef"[c.unicode() & 0xF]};
+            text.append(QStringView(escape, 6));
+        } else {
+            text.append(c);
         }
     }
     text.append(u'"');
@@ -137,34 +133,57 @@ struct TNamedValue {
     TValue value;
 };
 
+void AppendCsvLine(QString &text, std::span<const TNamedValue> members)
+{
+    for (const TNamedValue &member : members) {
+        if (&member != members.data())
+            text.append(u',');
+        AppendCsvValue(text, member.value);
+    }
+    text.append(u'\n');
+}
+
+void AppendCsvHeader(QString &text, std::span<const TNamedValue> members)
+{
+    for (const TNamedValue &member : members)
+        text.append(QLatin1String(member.name)).append(u',');
+    text.back() = u'\n';
+}
+
+void AppendJsonObject(QString &text, std::span<const TNamedValue> members)
+{
+    text.append(u'{');
+    for (const TNamedValue &member : members) {
+        if (&member != members.data())
+            text.append(u", ");
+        AppendJsonMember(text, member.name, member.value);
+    }
+    text.append(u'}');
+}
+
 // Easter and the Moon: a record of their own, as a header and a line of CSV
-// or as one JSON object.
+// or as one JSON object on its line.
 QString SmallRecord(TCliRequest::Format format, std::initializer_list<TNamedValue> members)
 {
     QString text;
     if (format == TCliRequest::Format::Csv) {
-        for (const TNamedValue &member : members)
-            text.append(QLatin1String(member.name)).append(u',');
-        text.back() = u'\n';
-        bool first = true;
-        for (const TNamedValue &member : members) {
-            if (!first)
-                text.append(u',');
-            first = false;
-            AppendCsvValue(text, member.value);
-        }
+        AppendCsvHeader(text, members);
+        AppendCsvLine(text, members);
     } else {
-        text.append(u'{');
-        bool first = true;
-        for (const TNamedValue &member : members) {
-            if (!first)
-                text.append(u", ");
-            first = false;
-            AppendJsonMember(text, member.name, member.value);
-        }
-        text.append(u'}');
+        AppendJsonObject(text, members);
+        text.append(u'\n');
     }
-    return text.append(u'\n');
+    return text;
+}
+
+constexpr std::size_t fieldCount = std::size(outputFields);
+
+std::array<TNamedValue, fieldCount> DayValues(const TDayRecord &record)
+{
+    std::array<TNamedValue, fieldCount> values{};
+    for (std::size_t i = 0; i < fieldCount; ++i)
+        values[i] = {outputFields[i].name, outputFields[i].value(record)};
+    return values;
 }
 
 } // namespace
@@ -224,36 +243,22 @@ std::span<const TOutputField> OutputFields()
 
 QString CsvHeader()
 {
+    std::array<TNamedValue, fieldCount> names{};
+    for (std::size_t i = 0; i < fieldCount; ++i)
+        names[i].name = outputFields[i].name;
     QString text;
-    for (const TOutputField &field : outputFields)
-        text.append(QLatin1String(field.name)).append(u',');
-    text.back() = u'\n';
+    AppendCsvHeader(text, names);
     return text;
 }
 
 void AppendCsvRecord(QString &text, const TDayRecord &record)
 {
-    bool first = true;
-    for (const TOutputField &field : outputFields) {
-        if (!first)
-            text.append(u',');
-        first = false;
-        AppendCsvValue(text, field.value(record));
-    }
-    text.append(u'\n');
+    AppendCsvLine(text, DayValues(record));
 }
 
 void AppendJsonRecord(QString &text, const TDayRecord &record)
 {
-    text.append(u'{');
-    bool first = true;
-    for (const TOutputField &field : outputFields) {
-        if (!first)
-            text.append(u", ");
-        first = false;
-        AppendJsonMember(text, field.name, field.value(record));
-    }
-    text.append(u'}');
+    AppendJsonObject(text, DayValues(record));
 }
 
 QString EasterOutput(TCliRequest::Format format, int year, QDate easter)
