@@ -76,16 +76,12 @@ private:
     QByteArray m_buffer;
 };
 
-QString SystemReason()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // A file opened without waiting (a FIFO would hold the open), closed at the end.
 class TOpenFile {
 public:
     explicit TOpenFile(const QString &name)
         : m_descriptor(::open(ArgumentBytes(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY))
+        , m_error(m_descriptor < 0 ? errno : 0)
     {
     }
     TOpenFile(const TOpenFile &) = delete;
@@ -97,9 +93,12 @@ public:
     }
 
     int Descriptor() const { return m_descriptor; }
+    // Why the open failed: errno of the attempt.
+    int Error() const { return m_error; }
 
 private:
     int m_descriptor;
+    int m_error;
 };
 
 // A name with stray bytes has no QString that Qt would turn back into it:
@@ -119,8 +118,9 @@ QVector<TLocality> DatabasePlaces(const TCliRequest &request, const TCliEnvironm
     const QString missing = QStringLiteral("no locality file \"%1\"").arg(path);
     const TOpenFile file(path);
     if (file.Descriptor() < 0) {
-        if (errno != ENOENT)
-            Fail(QStringLiteral("the locality file \"%1\" cannot be opened: %2").arg(path, SystemReason()));
+        if (file.Error() != ENOENT)
+            Fail(QStringLiteral("the locality file \"%1\" cannot be opened: %2")
+                     .arg(path, QString::fromLocal8Bit(std::strerror(file.Error()))));
         if (request.database)
             Fail(missing);
         return DefaultLocalities();

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 class CliTest : public testing::Test {
@@ -429,6 +432,29 @@ TEST_F(CliTest, ADamagedLocalityFileIsReportedAndLeftAlone)
     EXPECT_TRUE(result.output.isEmpty());
     EXPECT_TRUE(result.error.contains(QStringLiteral("damaged"))) << result.error.toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("damaged.xml")});
+}
+
+// A locality file that cannot be opened is named with the system's reason,
+// not taken for a missing one.
+TEST_F(CliTest, ALocalityFileThatCannotBeOpenedIsNamedWithTheReason)
+{
+    QFile plain(folder.filePath(QStringLiteral("plain.xml")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.xml"), folder.filePath(QStringLiteral("loop.xml"))));
+    const struct {
+        QString name;
+        int error;
+    } cases[] = {
+        {folder.filePath(QStringLiteral("plain.xml/lokality.xml")), ENOTDIR},
+        {folder.filePath(QStringLiteral("loop.xml")), ELOOP},
+    };
+    for (const auto &c : cases) {
+        const TCollectedRun result = run({"--db", c.name, "--all-places"});
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.error, QStringLiteral("orvik-cli: the locality file \"%1\" cannot be opened: %2\n")
+                                    .arg(c.name, QString::fromLocal8Bit(std::strerror(c.error))));
+    }
 }
 
 } // namespace
