@@ -20,7 +20,6 @@
 #include <csignal>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char **environ;
@@ -78,10 +77,16 @@ public:
         int out[2], err[2];
         EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
         EXPECT_EQ(pipe2(err, O_CLOEXEC), 0);
-        cpu_set_t processors;
+        // The first of the processors this test may use.
+        cpu_set_t allowed, processors;
         CPU_ZERO(&processors);
-        for (int cpu = 0; cpu < setup.processors; ++cpu)
-            CPU_SET(cpu, &processors);
+        sched_getaffinity(0, sizeof allowed, &allowed);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < setup.processors; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed)) {
+                CPU_SET(cpu, &processors);
+                ++taken;
+            }
+        }
 
         m_pid = fork();
         if (m_pid == 0) {
@@ -306,7 +311,7 @@ TEST_F(CliProcessTest, ABigJobRunsWithinAMemoryLimitFarBelowItsOutput)
     // Each thread's stack and malloc arena count as reserved address space:
     // a few processors and one arena keep them within the limit.
     s.addressSpace = limitMb << 20;
-    s.processors = std::min(4, int(std::thread::hardware_concurrency()));
+    s.processors = 4;
     s.environment.push_back("GLIBC_TUNABLES=glibc.malloc.arena_max=1");
 #endif
     Child child(s);
