@@ -1,13 +1,18 @@
 #include "astro/SolarCalc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace {
 
 constexpr Real Pi = 3.14159265358979323846264338327950288L;
-// Zenith distance of the Sun's centre at rise and set: refraction and the solar radius.
-constexpr Real RiseSetZenith = 90.833L;
+// Altitude of the Sun's centre at rise and set: refraction and the solar radius.
+constexpr Real RiseSetAltitude = -0.833L;
+constexpr Real RiseSetZenith = 90 - RiseSetAltitude;
+
+// Altitudes by THorizon.
+constexpr std::array<Real, HorizonCount> HorizonAltitudes = {RiseSetAltitude, -6, -12, -18};
 
 Real Sqr(Real x)
 {
@@ -261,44 +266,83 @@ Real EquationOfTime(Real t)
 
 namespace {
 
-// The latitude's part of the hour angle, the same in every pass of a day.
-struct LatitudeTerms {
-    Real cosine;
-    Real tangent;
+AngleTerms TermsOf(Real degrees)
+{
+    const Real radians = DegToRad(degrees);
+    return {degrees, std::cos(radians), std::tan(radians)};
+}
+
+// A horizon as every pass takes it: its altitude and the cosine of its zenith distance.
+struct Horizon {
+    Real altitude;
+    Real zenithCosine;
 };
 
-LatitudeTerms LatitudeTermsOf(Real latitude)
+Horizon HorizonOf(Real altitude)
 {
-    const Real phi = DegToRad(latitude);
-    return {std::cos(phi), std::tan(phi)};
+    // The rise-and-set cosine is the constant expression the chain has always
+    // taken: a compiler may fold it more exactly than the run-time cosine gives
+    // it, and sunrise and sunset keep their bits whichever it does.
+    if (altitude == RiseSetAltitude)
+        return {altitude, std::cos(DegToRad(RiseSetZenith))};
+    return {altitude, std::cos(DegToRad(90 - altitude))};
 }
 
-std::optional<Real> RiseAngle(Real declination, const LatitudeTerms &latitude)
+// The hour angle of a crossing in degrees (≥ 0), or the side the Sun keeps
+// all day at that declination when it has none.
+struct HourAngle {
+    std::optional<Real> degrees;
+    TEventStatus none = TEventStatus::PolarNight;
+};
+
+HourAngle HourAngleOf(const AngleTerms &declination, const AngleTerms &latitude, const Horizon &horizon)
 {
-    const Real delta = DegToRad(declination);
-    const Real x = std::cos(DegToRad(RiseSetZenith)) / (latitude.cosine * std::cos(delta))
-        - latitude.tangent * std::tan(delta);
-    const auto angle = ArcCos(x);
-    if (!angle)
-        return std::nullopt;
-    return RadToDeg(*angle);
+    const Real x =
+        horizon.zenithCosine / (latitude.cosine * declination.cosine) - latitude.tangent * declination.tangent;
+    if (const auto angle = ArcCos(x))
+        return {RadToDeg(*angle)};
+    // The Sun keeps the side it has at noon, when it stands 90° - |φ - δ| high.
+    // (The sign of x would tell too, but at a pole the latitude's cosine may
+    // round to either side of zero.)
+    const bool up = 90 - std::fabs(latitude.degrees - declination.degrees) > horizon.altitude;
+    return {std::nullopt, up ? TEventStatus::PolarDay : TEventStatus::PolarNight};
 }
 
-std::optional<Real> SetAngle(Real declination, const LatitudeTerms &latitude)
+// Sunset's hour angle is sunrise's negated.
+HourAngle Signed(HourAngle angle, TCrossing crossing)
 {
-    return Opposite(RiseAngle(declination, latitude));
+    if (angle.degrees && crossing == TCrossing::Set)
+        angle.degrees = -*angle.degrees;
+    return angle;
+}
+
+std::optional<Real> RiseAngle(Real declination, Real latitude)
+{
+    return HourAngleOf(TermsOf(declination), TermsOf(latitude), HorizonOf(RiseSetAltitude)).degrees;
 }
 
 } // namespace
 
+Real HorizonAltitude(THorizon horizon)
+{
+    return HorizonAltitudes[std::size_t(horizon)];
+}
+
+std::optional<Real> CrossingTime::Minutes() const
+{
+    if (!Occurs())
+        return std::nullopt;
+    return minutes;
+}
+
 std::optional<Real> SunriseHourAngle(Real declination, Real latitude)
 {
-    return RiseAngle(declination, LatitudeTermsOf(latitude));
+    return RiseAngle(declination, latitude);
 }
 
 std::optional<Real> SunsetHourAngle(Real declination, Real latitude)
 {
-    return SetAngle(declination, LatitudeTermsOf(latitude));
+    return Opposite(RiseAngle(declination, latitude));
 }
 
 Real SolarNoonUTC(Real jd, Real longitude)
@@ -309,65 +353,212 @@ Real SolarNoonUTC(Real jd, Real longitude)
 
 namespace {
 
-using HourAngle = std::optional<Real> (*)(Real declination, const LatitudeTerms &latitude);
-
-// The event time from the Sun's place and the event's hour angle there; none when either fails.
-std::optional<Real> EventTime(const SunPlace &place, std::optional<Real> angle, Real longitude)
-{
-    if (!angle)
-        return std::nullopt;
-    const Real result = 720 + 4 * (longitude - *angle) - place.equationOfTime;
-    if (!std::isfinite(result))
-        return std::nullopt;
-    return result;
-}
-
 SunPlace PlaceAtMinutes(Real jd, Real minutes)
 {
     return SunPlaceAt(JulianCentury(jd + minutes / 1440));
 }
 
-// One pass: the event time from the Sun's place at the moment the pass before found.
-std::optional<Real> EventPass(
-    HourAngle hourAngle, Real jd, std::optional<Real> minutes, const LatitudeTerms &latitude, Real longitude)
+CrossingTime NoCrossing(TEventStatus status)
 {
-    if (!minutes)
-        return std::nullopt;
-    const SunPlace place = PlaceAtMinutes(jd, *minutes);
-    return EventTime(place, hourAngle(place.declination, latitude), longitude);
+    return {status, 0};
 }
 
-// Two passes from solar noon.
-std::optional<Real> EventUTC(HourAngle hourAngle, Real jd, Real latitude, Real longitude)
+// The event time from the Sun's place and the event's hour angle there.
+std::optional<Real> EventTime(const SunPlace &place, Real angle, Real longitude)
 {
-    const LatitudeTerms terms = LatitudeTermsOf(latitude);
-    const auto first = EventPass(hourAngle, jd, SolarNoonUTC(jd, longitude), terms, longitude);
-    return EventPass(hourAngle, jd, first, terms, longitude);
+    const Real result = 720 + 4 * (longitude - angle) - place.equationOfTime;
+    if (!std::isfinite(result))
+        return std::nullopt;
+    return result;
+}
+
+// Over half a day the declination strays from the straight line between its
+// ends by far less than this (about 0.0002°).
+constexpr Real DeclinationBend = 0.01L;
+// Searches stop when the moment is known this closely, in minutes.
+constexpr Real MinimumSpan = 1e-3L;
+constexpr Real RootSpan = 1e-7L;
+
+// The moment in [a, b] where a function that falls and then rises (or only
+// does one of them) is lowest, by golden section.
+template <typename F>
+Real LowestPoint(F f, Real a, Real b)
+{
+    const Real ratio = (std::sqrt(5.0L) - 1) / 2;
+    Real c = b - ratio * (b - a);
+    Real d = a + ratio * (b - a);
+    Real fc = f(c);
+    Real fd = f(d);
+    while (b - a > MinimumSpan) {
+        if (fc < fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - ratio * (b - a);
+            fc = f(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + ratio * (b - a);
+            fd = f(d);
+        }
+    }
+    return fc < fd ? c : d;
+}
+
+// The moment in [below, above] where f, negative at `below` and positive at
+// `above` and crossing zero once between them, is zero, by bisection.
+template <typename F>
+Real Root(F f, Real below, Real above)
+{
+    while (std::fabs(above - below) > RootSpan) {
+        const Real middle = (below + above) / 2;
+        (f(middle) < 0 ? below : above) = middle;
+    }
+    return (below + above) / 2;
+}
+
+// The crossing over its whole half of the solar day, for a day on which the
+// passes from noon found the Sun above the horizon all day at the declination
+// they took. At the edge of a polar day that is no proof: half a day away from
+// noon the declination differs by up to 0.2°, and so may the lowest altitude.
+CrossingTime SearchHalfDay(const SolarDayStart &day, const Horizon &horizon, TCrossing crossing)
+{
+    const bool rise = crossing == TCrossing::Rise;
+    // The half runs between solar noon and solar midnight (hour angle 180°),
+    // where the Sun stands lowest or close to it.
+    const Real midnight = day.noon + (rise ? -720 : 720);
+    const SunPlace atMidnight = PlaceAtMinutes(day.jd, midnight);
+    // At any declination δ the Sun stands at least |φ + δ| - 90° high; over the
+    // half day δ keeps between its values at noon and midnight.
+    const Real closest = std::min(std::fabs(day.latitude.degrees + day.atNoon.declination),
+                                  std::fabs(day.latitude.degrees + atMidnight.declination));
+    if (!(closest - DeclinationBend - 90 <= horizon.altitude))
+        return NoCrossing(TEventStatus::PolarDay);
+
+    // How far the Sun's centre stands above the horizon at a moment, as the
+    // cosine of its zenith distance less the horizon's: positive above.
+    const Real latitudeSine = std::sin(DegToRad(day.latitude.degrees));
+    const auto elevation = [&](Real minutes) {
+        const SunPlace place = PlaceAtMinutes(day.jd, minutes);
+        // The hour angle, from the moment's own solar noon.
+        const Real hourAngle = DegToRad((720 + 4 * day.longitude - place.equationOfTime - minutes) / 4);
+        const Real delta = DegToRad(place.declination);
+        return latitudeSine * std::sin(delta) + day.latitude.cosine * std::cos(delta) * std::cos(hourAngle)
+               - horizon.zenithCosine;
+    };
+    if (!(elevation(day.noon) > 0))
+        return NoCrossing(TEventStatus::PolarNight);
+    // The Sun's height follows the hour angle's cosine, tilted a little by the
+    // declination's drift: in the quarter next to midnight it falls and then
+    // rises, or only does one of them.
+    const Real quarter = day.noon + (rise ? -360 : 360);
+    const Real lowest = rise ? LowestPoint(elevation, midnight, quarter) : LowestPoint(elevation, quarter, midnight);
+    if (!(elevation(lowest) < 0))
+        return NoCrossing(TEventStatus::PolarDay);
+    // Between there and noon the Sun passes the horizon once.
+    const Real at = rise ? Root(elevation, lowest, day.noon)
+                         : Root([&](Real minutes) { return -elevation(minutes); }, day.noon, lowest);
+    return {TEventStatus::Occurs, at};
+}
+
+// The first pass at noon, the same for rise and set but for its sign.
+HourAngle FirstPass(const SolarDayStart &day, const Horizon &horizon)
+{
+    return HourAngleOf(day.declinationAtNoon, day.latitude, horizon);
+}
+
+// Two passes from solar noon; where either finds no crossing with the Sun up,
+// the search over the half day.
+CrossingTime Crossing(const SolarDayStart &day, const Horizon &horizon, HourAngle first, TCrossing crossing)
+{
+    HourAngle angle = Signed(first, crossing);
+    if (angle.degrees) {
+        // No time comes only of values that are no numbers.
+        const auto guess = EventTime(day.atNoon, *angle.degrees, day.longitude);
+        if (!guess)
+            return NoCrossing(TEventStatus::PolarNight);
+        const SunPlace place = PlaceAtMinutes(day.jd, *guess);
+        angle = Signed(HourAngleOf(TermsOf(place.declination), day.latitude, horizon), crossing);
+        if (angle.degrees) {
+            const auto result = EventTime(place, *angle.degrees, day.longitude);
+            return result ? CrossingTime{TEventStatus::Occurs, *result} : NoCrossing(TEventStatus::PolarNight);
+        }
+    }
+    // Polar night needs no search: the first pass takes the declination at
+    // noon, when the Sun stands highest.
+    if (angle.none == TEventStatus::PolarNight)
+        return NoCrossing(TEventStatus::PolarNight);
+    return SearchHalfDay(day, horizon, crossing);
 }
 
 } // namespace
 
+SolarDayStart SolarDayStartOf(Real jd, Real latitude, Real longitude)
+{
+    SolarDayStart day;
+    day.jd = jd;
+    day.longitude = longitude;
+    day.latitude = TermsOf(latitude);
+    day.noon = SolarNoonUTC(jd, longitude);
+    day.atNoon = PlaceAtMinutes(jd, day.noon);
+    day.declinationAtNoon = TermsOf(day.atNoon.declination);
+    return day;
+}
+
+HorizonCrossings CrossingsUTC(const SolarDayStart &day, Real altitude)
+{
+    const Horizon horizon = HorizonOf(altitude);
+    const HourAngle first = FirstPass(day, horizon);
+    return {Crossing(day, horizon, first, TCrossing::Rise), Crossing(day, horizon, first, TCrossing::Set)};
+}
+
+CrossingTime CrossingUTC(TCrossing crossing, Real jd, Real latitude, Real longitude, Real altitude)
+{
+    const SolarDayStart day = SolarDayStartOf(jd, latitude, longitude);
+    const Horizon horizon = HorizonOf(altitude);
+    return Crossing(day, horizon, FirstPass(day, horizon), crossing);
+}
+
 std::optional<Real> SunriseUTC(Real jd, Real latitude, Real longitude)
 {
-    return EventUTC(RiseAngle, jd, latitude, longitude);
+    return CrossingUTC(TCrossing::Rise, jd, latitude, longitude, RiseSetAltitude).Minutes();
 }
 
 std::optional<Real> SunsetUTC(Real jd, Real latitude, Real longitude)
 {
-    return EventUTC(SetAngle, jd, latitude, longitude);
+    return CrossingUTC(TCrossing::Set, jd, latitude, longitude, RiseSetAltitude).Minutes();
+}
+
+Real DayLength(const HorizonCrossings &crossings, Real noon)
+{
+    if (crossings.rise.Occurs() && crossings.set.Occurs())
+        return crossings.set.minutes - crossings.rise.minutes;
+    // Each half of the solar day on its own: the Sun up from the crossing, or all of it, or none.
+    const auto half = [](const CrossingTime &crossing, Real fromNoon) -> Real {
+        if (crossing.Occurs())
+            return fromNoon;
+        return crossing.status == TEventStatus::PolarDay ? 720 : 0;
+    };
+    return half(crossings.rise, noon - crossings.rise.minutes) + half(crossings.set, crossings.set.minutes - noon);
 }
 
 SolarEvents SolarEventsUTC(Real jd, Real latitude, Real longitude)
 {
-    const LatitudeTerms terms = LatitudeTermsOf(latitude);
-    SolarEvents events;
-    events.noon = SolarNoonUTC(jd, longitude);
-    // Both first passes start from the Sun's place at noon; sunset's hour angle is sunrise's negated.
-    const SunPlace atNoon = PlaceAtMinutes(jd, events.noon);
-    const auto riseAngle = RiseAngle(atNoon.declination, terms);
-    events.sunrise = EventPass(RiseAngle, jd, EventTime(atNoon, riseAngle, longitude), terms, longitude);
-    events.sunset = EventPass(SetAngle, jd, EventTime(atNoon, Opposite(riseAngle), longitude), terms, longitude);
-    return events;
+    const SolarDayStart day = SolarDayStartOf(jd, latitude, longitude);
+    const HorizonCrossings crossings = CrossingsUTC(day, RiseSetAltitude);
+    return {crossings.rise, day.noon, crossings.set};
+}
+
+SolarDay SolarDayUTC(Real jd, Real latitude, Real longitude)
+{
+    const SolarDayStart day = SolarDayStartOf(jd, latitude, longitude);
+    SolarDay result;
+    result.noon = day.noon;
+    for (const THorizon horizon : Horizons)
+        result.crossings[std::size_t(horizon)] = CrossingsUTC(day, HorizonAltitude(horizon));
+    return result;
 }
 
 bool SunUpAtNoon(Real jd, Real latitude, Real longitude)
@@ -375,4 +566,20 @@ bool SunUpAtNoon(Real jd, Real latitude, Real longitude)
     const Real t = JulianCentury(jd + SolarNoonUTC(jd, longitude) / 1440);
     // The Sun's zenith distance at its highest is the gap between latitude and declination.
     return std::fabs(latitude - SunDeclination(t)) < RiseSetZenith;
+}
+
+SunPosition SunPositionUTC(Real jd, Real minutes, Real latitude, Real longitude)
+{
+    const SunPlace place = PlaceAtMinutes(jd, minutes);
+    // Hour angle west of the meridian: true solar time less noon, 4 minutes to the degree.
+    const Real hourAngle = DegToRad((minutes + place.equationOfTime - 4 * longitude - 720) / 4);
+    const Real phi = DegToRad(latitude);
+    const Real delta = DegToRad(place.declination);
+    const Real sine = std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(hourAngle);
+    // Measured from the south westwards, then turned to start from the north.
+    const Real fromSouth =
+        std::atan2(std::sin(hourAngle), std::cos(hourAngle) * std::sin(phi) - std::tan(delta) * std::cos(phi));
+    Real azimuth = RadToDeg(fromSouth) + 180;
+    ReduceToRange(azimuth, 0, 360);
+    return {RadToDeg(ArcSin(std::clamp(sine, Real(-1), Real(1)))), azimuth};
 }

@@ -193,16 +193,87 @@ void TSunTime::AngleChanged(TAngle &)
 
 void TSunTime::Calculate()
 {
-    const SolarEvents events = SolarEventsUTC(JulianDay(m_eventDate), m_latitude.GetValue(), m_longitude.GetValue());
-    m_sunriseTime = events.sunrise ? ToLocalTime(*events.sunrise) : 0;
-    m_sunsetTime = events.sunset ? ToLocalTime(*events.sunset) : 0;
-    m_noonTime = ToLocalTime(events.noon);
+    m_dayStart = SolarDayStartOf(JulianDayOfEvents(), m_latitude.GetValue(), m_longitude.GetValue());
+    m_crossings.fill(std::nullopt);
+    const HorizonCrossings &riseSet = m_crossings[std::size_t(THorizon::RiseSet)].emplace(
+        CrossingsUTC(m_dayStart, HorizonAltitude(THorizon::RiseSet)));
+    m_sunriseTime = riseSet.rise.Occurs() ? ToLocalTime(riseSet.rise.minutes) : 0;
+    m_sunsetTime = riseSet.set.Occurs() ? ToLocalTime(riseSet.set.minutes) : 0;
+    m_noonTime = ToLocalTime(m_dayStart.noon);
     m_eventsValid = true;
+}
+
+TEventStatus TSunTime::GetEventStatus(int event)
+{
+    switch (event) {
+    case seSunrise:
+        return GetCrossingStatus(THorizon::RiseSet, TCrossing::Rise);
+    case seSunset:
+        return GetCrossingStatus(THorizon::RiseSet, TCrossing::Set);
+    case seNoon:
+        return TEventStatus::Occurs;
+    default:
+        return TEventStatus::PolarNight;
+    }
+}
+
+const HorizonCrossings &TSunTime::CrossingsOf(THorizon horizon)
+{
+    if (!m_eventsValid)
+        Calculate();
+    std::optional<HorizonCrossings> &crossings = m_crossings[std::size_t(horizon)];
+    if (!crossings)
+        crossings = CrossingsUTC(m_dayStart, HorizonAltitude(horizon));
+    return *crossings;
+}
+
+const CrossingTime &TSunTime::CrossingOf(THorizon horizon, TCrossing crossing)
+{
+    const HorizonCrossings &crossings = CrossingsOf(horizon);
+    return crossing == TCrossing::Rise ? crossings.rise : crossings.set;
+}
+
+TDateTime TSunTime::GetCrossingTime(THorizon horizon, TCrossing crossing)
+{
+    // Sunrise and sunset as the cache has always held them.
+    if (horizon == THorizon::RiseSet)
+        return GetEventTime(crossing == TCrossing::Rise ? seSunrise : seSunset);
+    const CrossingTime &time = CrossingOf(horizon, crossing);
+    return time.Occurs() ? ToLocalTime(time.minutes) : 0;
+}
+
+TEventStatus TSunTime::GetCrossingStatus(THorizon horizon, TCrossing crossing)
+{
+    return CrossingOf(horizon, crossing).status;
+}
+
+Real TSunTime::GetDayLength(THorizon horizon)
+{
+    return DayLength(CrossingsOf(horizon), m_dayStart.noon);
+}
+
+std::optional<Real> TSunTime::GetEventAzimuth(TCrossing crossing)
+{
+    const CrossingTime &time = CrossingOf(THorizon::RiseSet, crossing);
+    if (!time.Occurs())
+        return std::nullopt;
+    return SunPositionUTC(JulianDayOfEvents(), time.minutes, m_latitude.GetValue(), m_longitude.GetValue()).azimuth;
+}
+
+SunPosition TSunTime::GetSunPosition(Real localMinutes) const
+{
+    return SunPositionUTC(JulianDayOfEvents(), localMinutes - m_timeZone * 60, m_latitude.GetValue(),
+                          m_longitude.GetValue());
+}
+
+Real TSunTime::JulianDayOfEvents() const
+{
+    return JulianDay(m_eventDate);
 }
 
 bool TSunTime::SunUpAtNoon() const
 {
-    return ::SunUpAtNoon(JulianDay(m_eventDate), m_latitude.GetValue(), m_longitude.GetValue());
+    return ::SunUpAtNoon(JulianDayOfEvents(), m_latitude.GetValue(), m_longitude.GetValue());
 }
 
 TDateTime TSunTime::ToLocalTime(Real minutes) const

@@ -4,8 +4,11 @@
 #include "astro/SolarCalc.h"
 #include "astro/ZoneRecord.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 enum TSunEvent : int { seSunrise = 1, seSunset = 2, seNoon = 3 };
 enum TLatitudeDir { dNorth, dSouth };
@@ -97,9 +100,37 @@ public:
     // a polar day from a polar night where sunrise and sunset do not occur.
     bool SunUpAtNoon() const;
 
+    // Whether sunrise or sunset occurs, and when not, whether the Sun stays
+    // above the horizon all day or below it; solar noon always occurs. Any
+    // other value has no event, as its time 0 says: PolarNight.
+    TEventStatus GetEventStatus(int event);
+
+    // A crossing of one of the day's horizons as a local date and time, 0 when
+    // it does not occur; with its status. THorizon::RiseSet gives sunrise and
+    // sunset as GetEventTime does, the twilights their dawn (TCrossing::Rise)
+    // and dusk (TCrossing::Set). A twilight is computed on its first request,
+    // from the noon the other events start from, and kept with them.
+    TDateTime GetCrossingTime(THorizon horizon, TCrossing crossing);
+    TEventStatus GetCrossingStatus(THorizon horizon, TCrossing crossing);
+
+    // Minutes of the day the Sun stands above the horizon: from sunrise to
+    // sunset, 1440 on a polar day, 0 on a polar night (see DayLength).
+    Real GetDayLength(THorizon horizon = THorizon::RiseSet);
+
+    // Where the Sun rises or sets, degrees from north through east; nothing
+    // when it does not.
+    std::optional<Real> GetEventAzimuth(TCrossing crossing);
+
+    // Where the Sun stands at a moment of the day: minutes after 0:00 of
+    // EventDate on the component's clock (TimeZone), any value.
+    SunPosition GetSunPosition(Real localMinutes) const;
+
 private:
     void AngleChanged(TAngle &sender);
     void Calculate();
+    const HorizonCrossings &CrossingsOf(THorizon horizon);
+    const CrossingTime &CrossingOf(THorizon horizon, TCrossing crossing);
+    Real JulianDayOfEvents() const;
     TDateTime ToLocalTime(Real minutes) const;
     long double SystemZoneHours() const;
 
@@ -113,4 +144,8 @@ private:
     TDateTime m_sunsetTime = 0;
     TDateTime m_noonTime = 0;
     bool m_eventsValid = false;
+    // What the cached times come from, in UTC: the day's start and each
+    // horizon's crossings once asked for (sunrise and sunset always).
+    SolarDayStart m_dayStart{};
+    std::array<std::optional<HorizonCrossings>, HorizonCount> m_crossings;
 };

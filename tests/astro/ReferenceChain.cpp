@@ -180,6 +180,34 @@ std::optional<Real> SunriseUTC(Real jd, Real latitude, Real longitude)
     return EventUTC(SunriseHourAngle, jd, latitude, longitude);
 }
 
+std::optional<Real> CrossingUTC(bool rise, Real jd, Real latitude, Real longitude, Real zenith)
+{
+    const auto pass = [&](Real minutes) -> std::optional<Real> {
+        const Real t = JulianCentury(jd + minutes / 1440);
+        const Real phi = DegToRad(latitude);
+        const Real delta = DegToRad(SunDeclination(t));
+        const Real x = std::cos(DegToRad(zenith)) / (std::cos(phi) * std::cos(delta)) - std::tan(phi) * std::tan(delta);
+        const auto angle = ArcCos(x);
+        if (!angle)
+            return std::nullopt;
+        const Real hourAngle = rise ? RadToDeg(*angle) : -RadToDeg(*angle);
+        return 720 + 4 * (longitude - hourAngle) - EquationOfTime(t);
+    };
+    const auto first = pass(SolarNoonUTC(jd, longitude));
+    if (!first)
+        return std::nullopt;
+    return pass(*first);
+}
+
+Real SunAltitude(Real jd, Real minutes, Real latitude, Real longitude)
+{
+    const Real t = JulianCentury(jd + minutes / 1440);
+    const Real hourAngle = DegToRad((minutes + EquationOfTime(t) - 720 - 4 * longitude) / 4);
+    const Real phi = DegToRad(latitude);
+    const Real delta = DegToRad(SunDeclination(t));
+    return RadToDeg(std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(hourAngle)));
+}
+
 std::optional<Real> SunsetUTC(Real jd, Real latitude, Real longitude)
 {
     return EventUTC(SunsetHourAngle, jd, latitude, longitude);

@@ -29,4 +29,12 @@ Real SolarNoonUTC(Real jd, Real longitude);
 std::optional<Real> SunriseUTC(Real jd, Real latitude, Real longitude);
 std::optional<Real> SunsetUTC(Real jd, Real latitude, Real longitude);
 
+// The same two passes from noon for a horizon at any zenith distance (degrees).
+std::optional<Real> CrossingUTC(bool rise, Real jd, Real latitude, Real longitude, Real zenith);
+
+// The Sun's altitude in degrees at minutes after 0h UTC of the day of jd, from
+// the same terms: sin h = sin φ sin δ + cos φ cos δ cos H, H from the
+// moment's equation of time.
+Real SunAltitude(Real jd, Real minutes, Real latitude, Real longitude);
+
 } // namespace reference

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <ostream>
 #include <sstream>
 #include <string>
 
 // The library's chain against the reference formulation: the same operations in
-// the same order must give the same bits, and the same days without an event.
+// the same order must give the same bits, and the same days without an event
+// but for those on which the Sun, too high at noon to set at noon's
+// declination, sets for a while all the same.
 namespace {
 
 // An x87 extended value fills 10 of the type's bytes; the rest is padding.
@@ -79,26 +82,113 @@ TEST(HourAngleBits, MatchTheReferenceOverEveryLatitudeAndDeclination)
     }
 }
 
-// All three events of one day, asked for together and one by one, against the reference.
-testing::AssertionResult SameDay(Real jd, Real latitude, Real longitude, int &missingEvents)
+// What the comparison of a grid met: days without an event in the reference,
+// and among them the days on which the library finds the crossing that the
+// reference's passes from noon miss.
+struct Seen {
+    int missingEvents = 0;
+    int mendedEvents = 0;
+};
+
+// A crossing the reference does not find is only allowed where the Sun is up
+// at noon (polar night stays as it was), lies in its half of the solar day,
+// and is one: the reference's own altitude there is the horizon's, and it
+// rises through it for a rise and falls for a set.
+testing::AssertionResult IsMended(Real jd, Real latitude, Real longitude, bool rise, Real altitude, Real minutes)
+{
+    const Real noon = reference::SolarNoonUTC(jd, longitude);
+    const auto height = [&](Real at) { return reference::SunAltitude(jd, at, latitude, longitude); };
+    if (!(height(noon) > altitude))
+        return testing::AssertionFailure() << "a crossing at " << double(minutes) << " min on a polar night";
+    const Real from = rise ? noon - 720 : noon;
+    if (!(minutes >= from && minutes <= from + 720))
+        return testing::AssertionFailure() << "a crossing at " << double(minutes) << " min outside its half day";
+    constexpr Real Step = 0.5L;
+    const Real direction = rise ? 1 : -1;
+    if (std::fabs(height(minutes) - altitude) > 1e-6L
+        || !(direction * (height(minutes + Step) - height(minutes - Step)) > 0))
+        return testing::AssertionFailure()
+               << "no crossing at " << double(minutes) << " min: the Sun at " << double(height(minutes)) << "°";
+    return testing::AssertionSuccess();
+}
+
+// One crossing, asked for in each way the library offers, against the reference.
+struct CrossingWays {
+    const char *event;
+    bool rise;
+    Real altitude;
+    std::optional<Real> reference;
+    std::optional<Real> ways[3];
+    // Twilights have no bits of their own to keep: their horizon's cosine may be
+    // evaluated at compile time in one formulation and at run time in the other.
+    Real tolerance;
+};
+
+testing::AssertionResult Compare(const CrossingWays &c, Real jd, Real latitude, Real longitude, Seen &seen)
+{
+    const char *wayNames[] = {"of the whole day", "asked alone", "among all horizons"};
+    seen.missingEvents += !c.reference;
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<Real> &way = c.ways[i];
+        testing::AssertionResult same = testing::AssertionSuccess();
+        if (!c.reference && way) {
+            same = IsMended(jd, latitude, longitude, c.rise, c.altitude, *way);
+            seen.mendedEvents += same && i == 0;
+        } else if (c.tolerance == 0) {
+            same = SameBits(way, c.reference);
+        } else if (way.has_value() != c.reference.has_value()
+                   || (way && std::fabs(*way - *c.reference) > c.tolerance)) {
+            same = testing::AssertionFailure() << "library " << Text(way) << ", reference " << Text(c.reference);
+        }
+        if (!same)
+            return same << " for the " << c.event << " " << wayNames[i];
+    }
+    return testing::AssertionSuccess();
+}
+
+// All the events of one day, asked for together and one by one, against the reference.
+testing::AssertionResult SameDay(Real jd, Real latitude, Real longitude, Seen &seen)
 {
     const SolarEvents together = SolarEventsUTC(jd, latitude, longitude);
-    const struct {
-        const char *event;
-        std::optional<Real> together;
-        std::optional<Real> alone;
-        std::optional<Real> reference;
-    } events[] = {
-        {"sunrise", together.sunrise, SunriseUTC(jd, latitude, longitude), reference::SunriseUTC(jd, latitude, longitude)},
-        {"noon", together.noon, SolarNoonUTC(jd, longitude), reference::SolarNoonUTC(jd, longitude)},
-        {"sunset", together.sunset, SunsetUTC(jd, latitude, longitude), reference::SunsetUTC(jd, latitude, longitude)},
+    const SolarDay day = SolarDayUTC(jd, latitude, longitude);
+    for (const Real noon : {together.noon, SolarNoonUTC(jd, longitude), day.noon}) {
+        if (testing::AssertionResult same = SameBits(noon, reference::SolarNoonUTC(jd, longitude)); !same)
+            return same << " for the noon";
+    }
+    const Real riseSet = HorizonAltitude(THorizon::RiseSet);
+    const CrossingWays sunEvents[] = {
+        {"sunrise",
+         true,
+         riseSet,
+         reference::SunriseUTC(jd, latitude, longitude),
+         {together.sunrise.Minutes(), SunriseUTC(jd, latitude, longitude), day[THorizon::RiseSet].rise.Minutes()},
+         0},
+        {"sunset",
+         false,
+         riseSet,
+         reference::SunsetUTC(jd, latitude, longitude),
+         {together.sunset.Minutes(), SunsetUTC(jd, latitude, longitude), day[THorizon::RiseSet].set.Minutes()},
+         0},
     };
-    for (const auto &e : events) {
-        missingEvents += !e.reference;
-        if (testing::AssertionResult same = SameBits(e.together, e.reference); !same)
-            return same << " for the " << e.event << " of the whole day";
-        if (testing::AssertionResult same = SameBits(e.alone, e.reference); !same)
-            return same << " for the " << e.event << " asked alone";
+    for (const CrossingWays &c : sunEvents) {
+        if (testing::AssertionResult same = Compare(c, jd, latitude, longitude, seen); !same)
+            return same;
+    }
+    for (const THorizon horizon : {THorizon::Civil, THorizon::Nautical, THorizon::Astronomical}) {
+        const Real altitude = HorizonAltitude(horizon);
+        for (const bool rise : {true, false}) {
+            const TCrossing crossing = rise ? TCrossing::Rise : TCrossing::Set;
+            const std::optional<Real> alone = CrossingUTC(crossing, jd, latitude, longitude, altitude).Minutes();
+            const HorizonCrossings &both = day[horizon];
+            const CrossingWays twilight = {rise ? "dawn" : "dusk",
+                                           rise,
+                                           altitude,
+                                           reference::CrossingUTC(rise, jd, latitude, longitude, 90 - altitude),
+                                           {(rise ? both.rise : both.set).Minutes(), alone, alone},
+                                           1e-6L};
+            if (testing::AssertionResult same = Compare(twilight, jd, latitude, longitude, seen); !same)
+                return same << " at " << double(altitude) << "°";
+        }
     }
     return testing::AssertionSuccess();
 }
@@ -122,19 +212,21 @@ TEST_P(DayBitsTest, MatchTheReferenceEverywhere)
     constexpr int Longitudes = 16;
     constexpr int DayStep = 9;
     const Real firstJd = JulianDay(Dates::EncodeDate(GetParam().year, 1, 1));
-    int missingEvents = 0;
+    Seen seen;
     for (int i = 0; i <= Latitudes; ++i) {
         const Real latitude = -89 + i * (178.0L / Latitudes);
         for (int j = 0; j <= Longitudes; ++j) {
             const Real longitude = -180 + j * (360.0L / Longitudes) + (j % 2) * 0.123L;
             for (int day = 0; day < 365; day += DayStep) {
-                ASSERT_TRUE(SameDay(firstJd + day, latitude, longitude, missingEvents))
+                ASSERT_TRUE(SameDay(firstJd + day, latitude, longitude, seen))
                     << "latitude " << double(latitude) << " longitude " << double(longitude) << " day " << day;
             }
         }
     }
-    // The grid reaches into polar day and night, so the days without an event are compared too.
-    EXPECT_GT(missingEvents, 0);
+    // The grid reaches into polar day and night, so the days without an event are
+    // compared too, and the days whose crossing the passes from noon miss.
+    EXPECT_GT(seen.missingEvents, 0);
+    EXPECT_GT(seen.mendedEvents, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, DayBitsTest, testing::Values(

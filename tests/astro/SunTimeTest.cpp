@@ -1,4 +1,6 @@
 #include "astro/SunTime.h"
+#include "ReferenceChain.h"
+#include "SunReference.h"
 #include "support/Zones.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,8 @@
 #include <ostream>
 
 namespace {
+
+constexpr Real Pi = 3.14159265358979323846264338327950288L;
 
 TDateTime Day(int year, int month, int day)
 {
@@ -315,6 +319,165 @@ TEST_F(SunTimeTest, AnswersZeroWhenTheSunDoesNotCross)
     EXPECT_FALSE(sun.SunUpAtNoon());
 }
 
+// At 70° N the Sun stays up at midsummer and down at midwinter; its azimuth
+// at a sunrise that does not occur is none.
+TEST_F(SunTimeTest, TellsPolarDayFromPolarNight)
+{
+    Home();
+    Set(sun.Latitude(), {70, 0, 0});
+    const struct {
+        TDateTime day;
+        TEventStatus status;
+        Real length;
+    } cases[] = {
+        {Day(2006, 6, 21), TEventStatus::PolarDay, 1440},
+        {Day(2006, 12, 21), TEventStatus::PolarNight, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "day " << c.day);
+        sun.SetDate(c.day);
+        EXPECT_EQ(sun.GetEventStatus(seSunrise), c.status);
+        EXPECT_EQ(sun.GetEventStatus(seSunset), c.status);
+        EXPECT_EQ(sun.GetEventStatus(seNoon), TEventStatus::Occurs);
+        EXPECT_EQ(sun.GetCrossingStatus(THorizon::RiseSet, TCrossing::Set), c.status);
+        EXPECT_EQ(sun.GetDayLength(), c.length);
+        EXPECT_FALSE(sun.GetEventAzimuth(TCrossing::Rise));
+    }
+    EXPECT_EQ(sun.GetEventStatus(4), TEventStatus::PolarNight);
+}
+
+// Home's twilights on 21 June 2006, on its clock (UTC+1), against Astronomy
+// Engine (tests/astro/fixtures/sun-events.txt, with its tolerances): there is
+// no astronomical night that far north at midsummer.
+TEST_F(SunTimeTest, GivesTheTwilightsOfMidsummer2006)
+{
+    Home();
+    sun.SetDate(Day(2006, 6, 21));
+    for (const THorizon horizon : Horizons) {
+        for (const TCrossing crossing : {TCrossing::Rise, TCrossing::Set}) {
+            const sunref::Crossing &row = sunref::CrossingAt(sun.Latitude().GetValue(), sun.Longitude().GetValue(),
+                                                             2006, 6, 21, horizon, crossing);
+            SCOPED_TRACE(row.line);
+            const TDateTime local = sun.GetCrossingTime(horizon, crossing);
+            EXPECT_EQ(sun.GetCrossingStatus(horizon, crossing), row.status);
+            if (row.status != TEventStatus::Occurs) {
+                EXPECT_EQ(local, 0);
+                continue;
+            }
+            EXPECT_EQ(std::trunc(local), Day(2006, 6, 21));
+            EXPECT_NEAR(Seconds(local), (row.minutes + 60) * 60, sunref::TimeTolerance(row) * 60);
+        }
+    }
+    // Sunrise and sunset are the rise-and-set horizon's crossings.
+    EXPECT_EQ(sun.GetCrossingTime(THorizon::RiseSet, TCrossing::Rise), sun.GetEventTime(seSunrise));
+    EXPECT_EQ(sun.GetCrossingTime(THorizon::RiseSet, TCrossing::Set), sun.GetEventTime(seSunset));
+}
+
+// Longyearbyen, 78°13'12" N 15°39' E, on Central European summer time: the
+// Sun sets after local midnight on 17 April 2024 and rises again at 01:14 on
+// 18 April, and then stays up. Times against Astronomy Engine (fixture).
+TEST_F(SunTimeTest, FindsTheLastNightBeforeTheMidnightSun)
+{
+    sun.SetTimeZone(2);
+    Set(sun.Latitude(), {78, 13, 12});
+    Set(sun.Longitude(), {15, 39, 0}, true);
+    const auto row = [&](int day, TCrossing crossing) {
+        return sunref::CrossingAt(78.22L, -15.65L, 2024, 4, day, THorizon::RiseSet, crossing);
+    };
+    sun.SetDate(Day(2024, 4, 17));
+    const sunref::Crossing &sunset = row(17, TCrossing::Set);
+    const TDateTime set = sun.GetEventTime(seSunset);
+    EXPECT_EQ(std::trunc(set), Day(2024, 4, 18));
+    EXPECT_NEAR(Seconds(set), (sunset.minutes + 120 - 1440) * 60, sunref::TimeTolerance(sunset) * 60);
+
+    sun.SetDate(Day(2024, 4, 18));
+    const sunref::Crossing &sunrise = row(18, TCrossing::Rise);
+    const TDateTime rise = sun.GetEventTime(seSunrise);
+    EXPECT_EQ(sun.GetEventStatus(seSunrise), TEventStatus::Occurs);
+    EXPECT_EQ(std::trunc(rise), Day(2024, 4, 18));
+    EXPECT_NEAR(Seconds(rise), (sunrise.minutes + 120) * 60, sunref::TimeTolerance(sunrise) * 60);
+    EXPECT_EQ(sun.GetEventTime(seSunset), 0);
+    EXPECT_EQ(sun.GetEventStatus(seSunset), TEventStatus::PolarDay);
+    // Up from sunrise to the end of the solar day, half a day after noon.
+    EXPECT_NEAR(sun.GetDayLength(), sunrise.noon + 720 - sunrise.minutes, sunref::TimeTolerance(sunrise) + 1);
+}
+
+// Where the Sun stands at a moment of the component's day, on its own clock,
+// against Astronomy Engine (tests/astro/fixtures/sun-positions.txt): home, 21
+// June 2006 at 12:00 UTC, which is 13:00 on the clock of UTC+1.
+TEST_F(SunTimeTest, GivesTheSunsPlaceAtAMomentOfItsDay)
+{
+    Home();
+    sun.SetDate(Day(2006, 6, 21));
+    const sunref::Position *noon = nullptr;
+    for (const sunref::Position &row : sunref::Positions()) {
+        if (std::fabs(row.latitude - sun.Latitude().GetValue()) < 1e-6L && row.year == 2006 && row.minutes == 720)
+            noon = &row;
+    }
+    ASSERT_TRUE(noon);
+    const SunPosition position = sun.GetSunPosition(13 * 60);
+    EXPECT_NEAR(position.altitude, noon->altitude, sunref::AltitudeTolerance);
+    EXPECT_NEAR(position.azimuth, noon->azimuth, sunref::AzimuthTolerance(noon->altitude));
+}
+
+struct AzimuthCase {
+    const char *name;
+    Dms latitude;
+    bool south;
+    Dms longitude;
+    bool east;
+    TDateTime day;
+};
+
+std::ostream &operator<<(std::ostream &out, const AzimuthCase &c)
+{
+    return out << c.name;
+}
+
+class SunTimeAzimuthTest : public SunTimeTest, public testing::WithParamInterface<AzimuthCase> {};
+
+// Sunrise and sunset azimuths against the closed form for a body at altitude
+// h: cos A = (sin δ - sin h sin φ) / (cos h cos φ), with the declination and
+// the altitude of the reference formulation at the event's moment; A east of
+// north at sunrise, west at sunset.
+TEST_P(SunTimeAzimuthTest, MatchTheHorizonCrossingsClosedForm)
+{
+    const AzimuthCase &c = GetParam();
+    Set(sun.Latitude(), c.latitude, c.south);
+    Set(sun.Longitude(), c.longitude, c.east);
+    sun.SetDate(c.day);
+    const Real latitude = sun.Latitude().GetValue();
+    const Real longitude = sun.Longitude().GetValue();
+    const Real phi = latitude * Pi / 180;
+    const Real jd = JulianDay(c.day);
+    const struct {
+        TCrossing crossing;
+        std::optional<Real> minutes;
+    } events[] = {
+        {TCrossing::Rise, SunriseUTC(jd, latitude, longitude)},
+        {TCrossing::Set, SunsetUTC(jd, latitude, longitude)},
+    };
+    for (const auto &e : events) {
+        ASSERT_TRUE(e.minutes);
+        const Real delta = reference::SunDeclination(JulianCentury(jd + *e.minutes / 1440)) * Pi / 180;
+        const Real h = reference::SunAltitude(jd, *e.minutes, latitude, longitude) * Pi / 180;
+        const Real a =
+            std::acos((std::sin(delta) - std::sin(h) * std::sin(phi)) / (std::cos(h) * std::cos(phi))) * 180 / Pi;
+        const auto azimuth = sun.GetEventAzimuth(e.crossing);
+        ASSERT_TRUE(azimuth);
+        EXPECT_NEAR(*azimuth, e.crossing == TCrossing::Rise ? a : 360 - a, 1e-9L);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SunTimeAzimuthTest,
+    testing::Values(AzimuthCase{"HomeMidsummer", {48, 37, 4}, false, {19, 8, 22}, true, Day(2006, 6, 21)},
+                    AzimuthCase{"HomeMidwinter", {48, 37, 4}, false, {19, 8, 22}, true, Day(2006, 12, 21)},
+                    AzimuthCase{"EquatorEquinox", {0, 0, 0}, false, {0, 0, 0}, false, Day(2024, 3, 20)},
+                    AzimuthCase{"SydneyJanuary", {33, 52, 0}, true, {151, 12, 0}, true, Day(2024, 1, 15)},
+                    AzimuthCase{"TromsoMay", {69, 39, 0}, false, {18, 57, 0}, true, Day(2024, 5, 10)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(SunTimeTest, PutsAnEventOnTheLocalDay)
 {
     // Sunrise at 0°, 0° on 21 March 2006 is about 06:04 UTC (NOAA formulae), so
@@ -383,6 +546,23 @@ TEST_P(SunTimeInputTest, InvalidatesOnEveryEffectiveWriteOnly)
     sun.GetEventTime(seSunrise);
     GetParam().write(sun);
     EXPECT_EQ(sun.EventsValid(), !GetParam().invalidates);
+}
+
+// The civil dawn of the component's inputs, from the chain and its own clock.
+TDateTime CivilDawnOf(TSunTime &sun)
+{
+    const CrossingTime dawn = CrossingUTC(TCrossing::Rise, JulianDay(sun.EventDate()), sun.Latitude().GetValue(),
+                                          sun.Longitude().GetValue(), HorizonAltitude(THorizon::Civil));
+    return Dates::AddToDay(sun.EventDate(), (dawn.minutes / 60 + sun.TimeZone()) / 24);
+}
+
+TEST_P(SunTimeInputTest, KeepsNoTwilightOfEarlierInputs)
+{
+    Home();
+    sun.SetDate(Day(2006, 6, 21));
+    sun.GetCrossingTime(THorizon::Civil, TCrossing::Rise);
+    GetParam().write(sun);
+    EXPECT_EQ(sun.GetCrossingTime(THorizon::Civil, TCrossing::Rise), CivilDawnOf(sun));
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, SunTimeInputTest, testing::Values(
