@@ -218,7 +218,7 @@ TEventValue EventValue(TSunTime &sunTime, TSunEvent event, QStringView offset)
 {
     const TDateTime value = sunTime.GetEventTime(event);
     if (value == 0)
-        return {{}, sunTime.SunUpAtNoon() ? TAbsence::PolarDay : TAbsence::PolarNight};
+        return {{}, sunTime.GetEventStatus(event) == TEventStatus::PolarDay ? TAbsence::PolarDay : TAbsence::PolarNight};
     if (!ShowsAsEventTime(value))
         return {{}, TAbsence::OutsideCalendar};
     const TClockReading clock = ReadClock(value);
