@@ -103,9 +103,12 @@ QString HelpText(const QString &localityFile)
         "  orvik-cli --lat 48:37:04N --lon 19:08:22E --year 2024 --zone Europe/Bratislava --json\n"
         "  orvik-cli --lat 78.2N --lon 15.6E --offset +1:00 --basis local --from 2024-04-15 --to 2024-05-15\n"
         "  orvik-cli --easter 2038 --lang hu\n"
-        "  orvik-cli --moon 2006-06-21\n\n"
-        "Exit status: 0 when done; 1 when the output cannot be written; 2 for a wrong argument or\n"
-        "input. With 1 and 2, one line on standard error says why, and with 2 nothing is written to\n"
-        "standard output. A reader that stops reading (a closed pipe) ends the program silently.\n");
+        "  orvik-cli --moon 2006-06-21\n");
+
+    text += QStringLiteral("\nExit status:\n");
+    AppendParagraph(text, QStringLiteral(
+        "0 when done; 1 when the output cannot be written; 2 for a wrong argument or input. With 1 and 2, "
+        "one line on standard error says why, and with 2 nothing is written to standard output. A reader "
+        "that stops reading (a closed pipe) ends the program silently."));
     return text;
 }
