@@ -307,6 +307,11 @@ const TNamedText aboutCaptionRows[] = {
     {"ProductName", {"ORVIK v4.0", "ORVIK v4.0", "ORVIK v4.0"}},
     {"Label2", {"e-mail :", "e-mail :", "e-mail :"}},
     {"Label5", {"WWW :", "WWW :", "WWW :"}},
+    // Unbreakable blanks keep a licence's name and a copyright sign with what they belong to.
+    {"Label7",
+     {"Miesta: GeoNames (geonames.org), CC\u00a0BY\u00a04.0\nČasové pásma: tz-lookup, CC0; hranice ©\u00a0prispievatelia OpenStreetMap",
+      "Places: GeoNames (geonames.org), CC\u00a0BY\u00a04.0\nTime zones: tz-lookup, CC0; borders ©\u00a0OpenStreetMap contributors",
+      "Helyek: GeoNames (geonames.org), CC\u00a0BY\u00a04.0\nIdőzónák: tz-lookup, CC0; határok ©\u00a0az OpenStreetMap közreműködői"}},
     {"OKButton", {"OK", "OK", "OK"}},
 };
 
