@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -32,53 +33,13 @@
 
 #include <algorithm>
 
-namespace {
-
-// What the user is told when the locality file was not read whole: the box,
-// the one an installed program shows instead (its %1 the file's folder, the
-// user's own; none: nullptr), and the further line that comes with it (none:
-// nullptr).
-struct TLoadReport {
-    LoadOutcome outcome;
-    const TBoxText &box;
-    const TBoxText *installedBox;
-    QString (*addition)(const TLocalityDatabase &database, TUiLanguage language);
-};
-
-QString BackupLine(const TLocalityDatabase &database, TUiLanguage language)
-{
-    if (database.BackupPath().isEmpty())
-        return {};
-    return Boxes::DamagedFileBackup.in(language, {QFileInfo(database.BackupPath()).fileName()});
-}
-
-QString LimitLine(const TLocalityDatabase &, TUiLanguage language)
-{
-    return Boxes::LocalityFileLimit.in(language, {QString::number(MaxLocalityFileSize >> 20)});
-}
-
-const TLoadReport loadReports[] = {
-    {LoadOutcome::Missing, Boxes::MissingFile, &Boxes::MissingFileInstalled, nullptr},
-    {LoadOutcome::Damaged, Boxes::DamagedFile, nullptr, &BackupLine},
-    {LoadOutcome::TooLarge, Boxes::LocalityFileTooLarge, nullptr, &LimitLine},
-};
-
-const TLoadReport *ReportOf(LoadOutcome outcome)
-{
-    const auto found = std::find_if(std::begin(loadReports), std::end(loadReports),
-                                    [outcome](const TLoadReport &report) { return report.outcome == outcome; });
-    return found == std::end(loadReports) ? nullptr : found;
-}
-
-} // namespace
-
 TfrmOrvik::TfrmOrvik(TOrvikEnvironment environment, QWidget *parent)
     : QMainWindow(parent)
     , m_env(std::move(environment))
     , m_dialogs(*m_env.dialogs)
     , m_sunTime(m_env.zoneSource, m_env.today())
-    , m_startSettings(ReadSettings(m_env.folders.SettingsFile()))
-    , m_state(m_startSettings.language, *FindTimeBasis(m_startSettings.timeFormat))
+    , m_startSettings(ReadSettingsFile(m_env.folders.SettingsFile()))
+    , m_state(m_startSettings.settings.language, *FindTimeBasis(m_startSettings.settings.timeFormat))
     , m_database(std::make_unique<TLocalityDatabase>(m_env.folders.LocalityFile(), m_env.locale))
 {
     // The component's built-in configuration in this window.
@@ -150,6 +111,11 @@ void TfrmOrvik::ConnectHandlers()
 
 void TfrmOrvik::FormCreate()
 {
+    if (const std::optional<TFileRefusal> &refusal = m_startSettings.refusal) {
+        const QString file = QDir::toNativeSeparators(QFileInfo(m_env.folders.SettingsFile()).absoluteFilePath());
+        ShowBox(Boxes::SettingsFileRefused, IDialogs::Icon::Warning,
+                {.arguments = {file, RefusalText(*refusal, m_state.Language())}});
+    }
     Timer1->start();
     m_abortTicks = 0;
 
@@ -176,7 +142,7 @@ void TfrmOrvik::PlaceFrame()
     QList<QRect> screens;
     for (const QScreen *screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
-    const QPoint position = FramePosition(QPoint(m_startSettings.left, m_startSettings.top), frameGeometry().size(),
+    const QPoint position = FramePosition(QPoint(m_startSettings.settings.left, m_startSettings.settings.top), frameGeometry().size(),
                                           screens, QGuiApplication::primaryScreen()->availableGeometry());
     // A box shown during start-up has made the native window already, at
     // another size: the native window takes the final size first, or showing
@@ -207,8 +173,10 @@ bool TfrmOrvik::FormClose()
         ShowBox(Boxes::TableNotSaved, IDialogs::Icon::Warning);
         return false;
     }
-    // A settings file that cannot be written is reported, and the window still closes.
-    Guard([this] { SaveSettings(); });
+    // A settings file that cannot be written is reported, and the window
+    // still closes; one that was not read is never written.
+    if (!m_startSettings.refusal)
+        Guard([this] { SaveSettings(); });
     return true;
 }
 
@@ -540,7 +508,7 @@ void TfrmOrvik::LoadLocalityDatabase()
     // A file that could not be read leaves the grid as it was: no titles.
     if (m_database->Readable() || !m_database->Damaged())
         FillGridHeader();
-    ShowLoadReport(outcome);
+    ShowLoadNotice(m_database->Notice());
     // Only once its box is closed: the abort timer may tick while it is open.
     m_databaseDamaged = m_database->Damaged();
     // The defaults become the file; one that cannot be created is reported, and the program runs on them.
@@ -548,18 +516,18 @@ void TfrmOrvik::LoadLocalityDatabase()
         Guard([this] { WriteLocalities(); });
 }
 
-void TfrmOrvik::ShowLoadReport(LoadOutcome outcome)
+void TfrmOrvik::ShowLoadNotice(const TLoadNotice &notice)
 {
-    const TLoadReport *report = ReportOf(outcome);
-    if (!report)
+    const TLoadAnswer &answer = LoadAnswer(notice.outcome);
+    if (!answer.box)
         return;
-    const QString addition = report->addition ? report->addition(*m_database, m_state.Language()) : QString();
-    if (report->installedBox && m_env.folders.Installed()) {
-        ShowBox(*report->installedBox, IDialogs::Icon::Warning,
-                {.arguments = {m_env.folders.LocalityFolder()}, .addition = addition});
-    } else {
-        ShowBox(report->box, IDialogs::Icon::Warning, {.addition = addition});
+    // An installed program's file is not in its own folder but in the user's.
+    if (notice.outcome == LoadOutcome::Missing && m_env.folders.Installed()) {
+        ShowBox(Boxes::MissingFileInstalled, answer.icon, {.arguments = {m_env.folders.LocalityFolder()}});
+        return;
     }
+    const TUiLanguage language = m_state.Language();
+    m_dialogs.message(this, answer.icon, answer.box->title.in(language), LoadNoticeText(notice, language));
 }
 
 void TfrmOrvik::SortLocalities()
@@ -571,7 +539,10 @@ void TfrmOrvik::SortLocalities()
 
 void TfrmOrvik::WriteLocalities()
 {
-    m_database->Save();
+    const TWriteReport report = m_database->Save();
+    if (!report.handEditsCopy.isEmpty())
+        ShowBox(Boxes::HandEditsKept, IDialogs::Icon::Information,
+                {.arguments = {QFileInfo(report.handEditsCopy).fileName()}});
 }
 
 void TfrmOrvik::VyberLOK()
@@ -624,8 +595,8 @@ void TfrmOrvik::mnuPridatClick()
     const TAddResult added = m_database->Add(m_state.Place());
     switch (added.kind) {
     case TAddResult::Kind::FileRefused:
-        // A file the program would not read is never written either: the reason once more.
-        ShowLoadReport(m_database->Outcome());
+        // A file that was not read is never overwritten: the reason once more.
+        ShowLoadNotice(m_database->Notice());
         return;
     case TAddResult::Kind::FieldRefused:
         ShowBox(Boxes::InputError, IDialogs::Icon::Error);

@@ -2,8 +2,8 @@
 
 #include "app/OrvikState.h"
 #include "app/Settings.h"
-#include "localities/LocalityFile.h"
 #include "astro/SunTime.h"
+#include "localities/LocalityFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "platform/QtTranslation.h"
@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TAuxiliaryWindows;
 class TLocalityDatabase;
@@ -152,21 +153,21 @@ private:
     void ShowPlace();
 
     void LoadLocalityDatabase();
-    // The box that tells how the locality file was read, unless it was read whole.
-    void ShowLoadReport(LoadOutcome outcome);
     void ShowRecordNumber();
     bool DatabaseMode() const;
     // The controls and commands of the state's entry mode.
     void ShowEntryMode();
     void UpdateDeleteState();
     void WriteLocalities();
+    // The box that tells how the locality file was read, if it tells anything.
+    void ShowLoadNotice(const TLoadNotice &notice);
 
     TResultRequest ResultRequest() const;
 
     TOrvikEnvironment m_env;
     IDialogs &m_dialogs;
     TSunTime m_sunTime;
-    const TOrvikSettings m_startSettings; // as the settings file held them at start-up
+    const TSettingsRead m_startSettings; // as the settings file held them at start-up
     TOrvikState m_state;
     std::unique_ptr<TLocalityDatabase> m_database;
     TTextSlots m_texts; // the words of the state's language

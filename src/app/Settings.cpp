@@ -33,13 +33,18 @@ const TSettingKey keys[] = {
 
 } // namespace
 
-TOrvikSettings ReadSettings(const QString &path)
+TSettingsRead ReadSettingsFile(const QString &path)
 {
     const TIniFile ini(path);
     TOrvikSettings settings;
     for (const TSettingKey &key : keys)
         key.set(settings, ini.ReadInteger(QLatin1String(key.section), QLatin1String(key.key), key.get(settings)));
-    return settings;
+    return {settings, ini.refusal()};
+}
+
+TOrvikSettings ReadSettings(const QString &path)
+{
+    return ReadSettingsFile(path).settings;
 }
 
 void WriteSettings(const QString &path, const TOrvikSettings &settings)

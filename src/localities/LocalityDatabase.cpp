@@ -2,31 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// What each way a load can end means for the database.
-struct TOutcomeRule {
-    LoadOutcome outcome;
-    bool defaults; // the default localities stand in for the file
-    bool damaged;  // the program is to end
-    bool refused;  // the file is never written
-};
-
-const TOutcomeRule outcomeRules[] = {
-    {LoadOutcome::Missing, true, false, false},
-    {LoadOutcome::Loaded, false, false, false},
-    {LoadOutcome::Damaged, false, true, false},
-    {LoadOutcome::TooLarge, false, false, true},
-};
-
-const TOutcomeRule &RuleOf(LoadOutcome outcome)
-{
-    return *std::find_if(std::begin(outcomeRules), std::end(outcomeRules),
-                         [outcome](const TOutcomeRule &rule) { return rule.outcome == outcome; });
-}
-
-} // namespace
-
 TLocalityDatabase::TLocalityDatabase(QString path, const QLocale &locale, QObject *parent)
     : QObject(parent)
     , m_path(std::move(path))
@@ -42,18 +17,20 @@ TLocality TLocalityDatabase::Record(int record) const
 LoadOutcome TLocalityDatabase::Load()
 {
     LoadResult loaded = LoadLocalityFile(m_path);
-    const TOutcomeRule &rule = RuleOf(loaded.outcome);
+    m_notice = loaded.notice();
+    m_effect = LoadAnswer(loaded.outcome).effect;
+    m_readable = loaded.readable;
+    m_document = std::move(loaded.document);
     emit aboutToChange();
-    m_records = rule.defaults ? DefaultLocalities() : std::move(loaded.records);
+    if (m_effect == TLoadEffect::Defaults)
+        m_records = DefaultLocalities();
+    else if (m_effect == TLoadEffect::WithoutDatabase)
+        m_records.clear();
+    else
+        m_records = std::move(loaded.records);
     m_sorted = false;
     emit changed();
-    m_document = std::move(loaded.document);
-    m_outcome = loaded.outcome;
-    m_damaged = rule.damaged;
-    m_refused = rule.refused;
-    m_readable = loaded.readable;
-    m_backupPath = loaded.backupPath;
-    return m_outcome;
+    return loaded.outcome;
 }
 
 void TLocalityDatabase::Sort()
@@ -66,7 +43,7 @@ void TLocalityDatabase::Sort()
 
 TAddResult TLocalityDatabase::Add(const TLocality &locality)
 {
-    if (m_refused)
+    if (Refused())
         return {TAddResult::Kind::FileRefused};
     if (const std::optional<TLocalityField> field = FirstRefusedField(locality))
         return {TAddResult::Kind::FieldRefused, *field};
@@ -92,8 +69,9 @@ int TLocalityDatabase::Remove(int record)
     return std::min(record, Count());
 }
 
-void TLocalityDatabase::Save()
+TWriteReport TLocalityDatabase::Save()
 {
-    if (!m_refused)
-        WriteLocalityFile(m_document, m_records, m_path);
+    if (Refused())
+        return {};
+    return WriteLocalityFile(m_document, m_records, m_path);
 }

@@ -36,19 +36,20 @@ public:
     // The record, or an empty one outside 1 ... Count().
     TLocality Record(int record) const;
 
-    // Reads the file. A missing file gives the default localities, which the
-    // caller saves once it has told the user. A damaged file is moved aside;
-    // its records stay as far as they were read.
+    // Reads the file, as LoadAnswer tells the outcome's effect: a missing
+    // file gives the default localities, which the caller saves once it has
+    // told the user; a damaged file is moved aside and its records stay as
+    // far as they were read; a file that is not read gives no records.
     LoadOutcome Load();
-    LoadOutcome Outcome() const { return m_outcome; }
+    LoadOutcome Outcome() const { return m_notice.outcome; }
+    // What the user is to be told of the load.
+    const TLoadNotice &Notice() const { return m_notice; }
     // The file was found damaged: the program is to end.
-    bool Damaged() const { return m_damaged; }
-    // The file is neither read nor ever written.
-    bool Refused() const { return m_refused; }
+    bool Damaged() const { return m_effect == TLoadEffect::EndsProgram; }
+    // The file was not read, and is never written.
+    bool Refused() const { return m_effect == TLoadEffect::WithoutDatabase; }
     // The file was read as XML, whatever its records hold.
     bool Readable() const { return m_readable; }
-    // Where a damaged file was moved; empty when it stayed or could not be moved.
-    const QString &BackupPath() const { return m_backupPath; }
 
     void Sort();
     // A typed place, sorted in with the others. Throws TConversionError for a number that is
@@ -59,9 +60,9 @@ public:
     // or 0 when none is left.
     int Remove(int record);
     // Writes every record, in the order shown, to the file; a refused file
-    // is left as it is. Throws std::runtime_error when the file cannot be
-    // written: the records keep the change, and the next save writes it.
-    void Save();
+    // is left as it is. Throws as WriteLocalityFile does when the file cannot
+    // be written: the records keep the change, and the next save writes it.
+    TWriteReport Save();
 
 signals:
     // Before and after every change of the records.
@@ -74,9 +75,7 @@ private:
     TXmlDocument m_document = TXmlDocument::CreateEmpty();
     QVector<TLocality> m_records;
     bool m_sorted = false; // once sorted, a record added goes straight to its place
-    LoadOutcome m_outcome = LoadOutcome::Missing;
-    bool m_damaged = false;
-    bool m_refused = false;
+    TLoadNotice m_notice;
+    TLoadEffect m_effect = TLoadEffect::Records;
     bool m_readable = false;
-    QString m_backupPath;
 };

@@ -103,10 +103,11 @@ TEST_P(LoadOutcomeTest, TellsWhatTheFileWasAndKeepsWhatWasRead)
     EXPECT_EQ(m_database.Damaged(), c.damaged);
     EXPECT_EQ(m_database.Refused(), c.refused);
     EXPECT_EQ(m_database.Readable(), c.readable);
-    EXPECT_EQ(!m_database.BackupPath().isEmpty(), c.movedAside);
+    EXPECT_EQ(m_database.Notice().outcome, c.outcome);
+    EXPECT_EQ(!m_database.Notice().backupPath.isEmpty(), c.movedAside);
     EXPECT_EQ(QFileInfo::exists(FilePath()), !c.movedAside);
     if (c.movedAside) {
-        EXPECT_EQ(m_database.BackupPath(), FilePath() + QStringLiteral(".damaged"));
+        EXPECT_EQ(m_database.Notice().backupPath, FilePath() + QStringLiteral(".damaged"));
     }
 }
 
@@ -118,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadOutcomeTest, testing::Values(
     LoadCase{"not XML", [](const LocalityDatabaseTest &t) { t.Install("not_xml.xml"); },
              LoadOutcome::Damaged, 0, true, false, false, true},
     LoadCase{"too large", [](const LocalityDatabaseTest &t) { t.InstallTooLarge(); },
-             LoadOutcome::TooLarge, 0, false, true, false, false}));
+             LoadOutcome::TooLarge, 0, false, true, false, false},
+    LoadCase{"a folder in its place", [](const LocalityDatabaseTest &t) { ASSERT_TRUE(QDir().mkdir(t.FilePath())); },
+             LoadOutcome::NotRegular, 0, false, true, false, false}));
 
 TEST_F(LocalityDatabaseTest, ARefusedFileTakesNoPlaceAndIsNeverWritten)
 {
