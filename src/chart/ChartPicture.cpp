@@ -177,6 +177,40 @@ void DrawPolarLabels(QPainter &painter, const std::vector<TChartDay> &days, cons
     }
 }
 
+// Where labels `thickness` wide go along a line, their wishes in order,
+// so that none covers another: each at its wish where it has room, a crowd
+// of them side by side about the middle of their wishes.
+std::vector<qreal> SpreadLabels(const std::vector<qreal> &wishes, qreal thickness)
+{
+    struct TCrowd {
+        std::size_t count;
+        qreal wishes; // their sum
+    };
+    const auto start = [thickness](const TCrowd &crowd) {
+        return crowd.wishes / qreal(crowd.count) - qreal(crowd.count) * thickness / 2;
+    };
+    std::vector<TCrowd> crowds;
+    for (const qreal wish : wishes) {
+        crowds.push_back({1, wish});
+        while (crowds.size() > 1) {
+            const TCrowd &last = crowds.back();
+            TCrowd &before = crowds[crowds.size() - 2];
+            if (start(last) >= start(before) + qreal(before.count) * thickness)
+                break;
+            before.count += last.count;
+            before.wishes += last.wishes;
+            crowds.pop_back();
+        }
+    }
+    std::vector<qreal> places;
+    places.reserve(wishes.size());
+    for (const TCrowd &crowd : crowds) {
+        for (std::size_t i = 0; i < crowd.count; ++i)
+            places.push_back(start(crowd) + (qreal(i) + 0.5) * thickness);
+    }
+    return places;
+}
+
 } // namespace
 
 int TYearAxes::DayAt(QPointF point) const
@@ -193,8 +227,8 @@ std::optional<Real> TDayAxes::TimeAt(QPointF point) const
     return Real((point.x() - plot.left()) / plot.width()) * minutesPerDay;
 }
 
-TChartPicture::TChartPicture(QLocale locale, TUiLanguage language)
-    : m_locale(std::move(locale))
+TChartPicture::TChartPicture(const QLocale &locale, TUiLanguage language)
+    : m_locale(locale)
     , m_language(language)
 {
     m_inputs.picked = m_inputs.today = QDate::currentDate();
@@ -536,11 +570,20 @@ void TChartPicture::DrawDay(QPainter &painter, QSizeF size, std::optional<QPoint
 
     // Each event a dot on the path, its time written upright beside it: the
     // twilights' times alone, the three events' with their names.
+    struct TEventLabel {
+        QPointF dot;
+        QString text;
+        qreal length;
+        bool below;
+        qreal x = 0;
+    };
+    const QFontMetricsF metrics(painter.font());
+    const qreal thickness = metrics.height() + 2;
+    std::vector<TEventLabel> labels;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetricsF metrics(painter.font());
     for (const TClockEvent &event : PickedEvents()) {
-        const QPointF at(axes.TimeX(event.minutes), axes.AltitudeY(event.altitude));
+        const QPointF dot(axes.TimeX(event.minutes), axes.AltitudeY(event.altitude));
         const bool named = event.horizon == THorizon::RiseSet;
         const TCurveLook &look = event.kind == TClockEvent::Kind::Noon ? noonLook
                                  : event.kind == TClockEvent::Kind::Rise ? sunriseLook
@@ -550,17 +593,41 @@ void TChartPicture::DrawDay(QPainter &painter, QSizeF size, std::optional<QPoint
             text = look.name->in(m_language) + u' ' + text;
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(named ? look.colour : QColor(Qt::white));
-        painter.drawEllipse(at, 3.5, 3.5);
+        painter.drawEllipse(dot, 3.5, 3.5);
         const qreal length = metrics.horizontalAdvance(text) + 4;
         // Below the dot, unless that runs out of the plot; solar noon above.
-        const bool below = event.kind != TClockEvent::Kind::Noon ? at.y() + 6 + length <= axes.plot.bottom()
-                                                                   : at.y() - 6 - length < axes.plot.top();
+        const bool below = event.kind != TClockEvent::Kind::Noon ? dot.y() + 6 + length <= axes.plot.bottom()
+                                                                   : dot.y() - 6 - length < axes.plot.top();
+        labels.push_back({dot, text, length, below});
+    }
+    // Events close in time share the room about them, each label joined to its dot.
+    for (const bool below : {true, false}) {
+        std::vector<TEventLabel *> side;
+        std::vector<qreal> wishes;
+        for (TEventLabel &label : labels) {
+            if (label.below == below) {
+                side.push_back(&label);
+                wishes.push_back(label.dot.x());
+            }
+        }
+        const std::vector<qreal> places = SpreadLabels(wishes, thickness);
+        for (std::size_t i = 0; i < side.size(); ++i)
+            side[i]->x = places[i];
+    }
+    for (const TEventLabel &label : labels) {
+        const qreal gap = label.below ? 6 : -6;
+        const QPointF start(label.x, label.dot.y() + gap);
+        if (std::fabs(label.x - label.dot.x()) > 0.5) {
+            painter.setPen(QPen(frameColour, 0.8));
+            painter.drawLine(label.dot, start);
+        }
         painter.save();
-        painter.translate(at);
+        painter.translate(start);
         painter.rotate(-90);
-        const QRectF box = below ? QRectF(-6 - length, -legendRow / 2, length, legendRow)
-                                 : QRectF(6, -legendRow / 2, length, legendRow);
-        DrawLabel(painter, box, Qt::AlignCenter, text);
+        painter.setPen(Qt::black);
+        const QRectF box = label.below ? QRectF(-label.length, -thickness / 2, label.length, thickness)
+                                       : QRectF(0, -thickness / 2, label.length, thickness);
+        DrawLabel(painter, box, Qt::AlignCenter, label.text);
         painter.restore();
     }
     painter.restore();

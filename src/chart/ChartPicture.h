@@ -56,7 +56,7 @@ struct TDayAxes {
 // it is drawn in logical units (a pixel on the screen) on any painter.
 class TChartPicture {
 public:
-    TChartPicture(QLocale locale, TUiLanguage language);
+    TChartPicture(const QLocale &locale, TUiLanguage language);
 
     const TChartInputs &Inputs() const { return m_inputs; }
     void SetInputs(TChartInputs inputs);

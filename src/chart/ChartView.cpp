@@ -10,9 +10,9 @@ constexpr QSize chartSize(960, 600);
 
 } // namespace
 
-TSunChartView::TSunChartView(QLocale locale, TUiLanguage language, QWidget *parent)
+TSunChartView::TSunChartView(const QLocale &locale, TUiLanguage language, QWidget *parent)
     : QWidget(parent)
-    , m_picture(std::move(locale), language)
+    , m_picture(locale, language)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

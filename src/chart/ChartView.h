@@ -12,7 +12,7 @@ class TSunChartView : public QWidget {
     Q_OBJECT
 
 public:
-    TSunChartView(QLocale locale, TUiLanguage language, QWidget *parent = nullptr);
+    TSunChartView(const QLocale &locale, TUiLanguage language, QWidget *parent = nullptr);
 
     TChartPicture &Picture() { return m_picture; }
     const TChartPicture &Picture() const { return m_picture; }

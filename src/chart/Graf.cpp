@@ -240,9 +240,9 @@ void TfrmGraf::closeEvent(QCloseEvent *event)
 
 // ---------------------------------------------------------------- opener
 
-TSunChartOpener::TSunChartOpener(IDialogs &dialogs, QLocale locale, QWidget *owner)
+TSunChartOpener::TSunChartOpener(IDialogs &dialogs, const QLocale &locale, QWidget *owner)
     : m_dialogs(dialogs)
-    , m_locale(std::move(locale))
+    , m_locale(locale)
     , m_owner(owner)
 {
 }

@@ -81,7 +81,7 @@ class TSunChartOpener : public QObject {
     Q_OBJECT
 
 public:
-    TSunChartOpener(IDialogs &dialogs, QLocale locale, QWidget *owner);
+    TSunChartOpener(IDialogs &dialogs, const QLocale &locale, QWidget *owner);
 
     // Opens the chart with the inputs, or brings the open one to the front with them.
     void Open(const TChartInputs &inputs, TUiLanguage language);

@@ -224,7 +224,7 @@ std::vector<TAltitudePoint> AltitudeCurve(QDate date, const TChartPlace &place, 
     const Real shift = 60 * offset(date);
     const int steps = int(std::ceil(MinutesPerDay / step));
     std::vector<TAltitudePoint> curve;
-    curve.reserve(std::size_t(steps + 1));
+    curve.reserve(std::size_t(steps) + 1);
     for (int i = 0; i <= steps; ++i) {
         const Real minutes = std::min(i * step, MinutesPerDay);
         curve.push_back({minutes, SunPositionUTC(jd, minutes - shift, place.latitude, place.longitude)});
