@@ -231,7 +231,6 @@ TChartPicture::TChartPicture(const QLocale &locale, TUiLanguage language)
     : m_locale(locale)
     , m_language(language)
 {
-    m_inputs.picked = m_inputs.today = QDate::currentDate();
 }
 
 void TChartPicture::Changed()
@@ -243,6 +242,12 @@ void TChartPicture::Changed()
 
 void TChartPicture::SetInputs(TChartInputs inputs)
 {
+    if (!inputs.picked.isValid())
+        inputs.picked = m_inputs.picked;
+    if (!inputs.today.isValid())
+        inputs.today = m_inputs.today;
+    if (!inputs.clock.hoursAfterUtc)
+        inputs.clock = m_inputs.clock;
     m_inputs = std::move(inputs);
     Changed();
 }
@@ -255,12 +260,16 @@ void TChartPicture::SetPlace(TChartPlace place)
 
 void TChartPicture::SetClock(TChartClock clock)
 {
+    if (!clock.hoursAfterUtc)
+        return;
     m_inputs.clock = std::move(clock);
     Changed();
 }
 
 void TChartPicture::SetPicked(QDate date)
 {
+    if (!date.isValid())
+        return;
     // Within the year, the year's data stay.
     if (date.year() != m_inputs.picked.year())
         m_year.reset();
@@ -271,7 +280,8 @@ void TChartPicture::SetPicked(QDate date)
 
 void TChartPicture::SetToday(QDate date)
 {
-    m_inputs.today = date;
+    if (date.isValid())
+        m_inputs.today = date;
 }
 
 const std::vector<TChartDay> &TChartPicture::YearDays() const
@@ -372,17 +382,17 @@ void TChartPicture::DrawTitle(QPainter &painter, QSizeF size, const QString &whe
     const QString clock = (TTextSlots::For(m_language).*m_inputs.clock.title).trimmed();
     const QString title = PlaceText(m_inputs.place, m_locale) + QStringLiteral(" · ") + when + QStringLiteral(" · ") + clock;
     const QRectF line(padding, 0, size.width() - 2 * padding, titleHeight);
+    painter.save();
     QFont bold = painter.font();
     bold.setBold(true);
-    painter.save();
     painter.setFont(bold);
     painter.setPen(Qt::black);
-    const QFontMetricsF metrics(bold);
-    const qreal extraWidth = extra.isEmpty() ? 0 : metrics.horizontalAdvance(extra) + padding;
-    painter.drawText(line.adjusted(0, 0, -extraWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(title, Qt::ElideRight, line.width() - extraWidth));
-    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, extra);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetricsF(bold).elidedText(title, Qt::ElideRight, line.width()));
     painter.restore();
+    // What the title adds goes below it, above the plot's right end.
+    painter.drawText(QRectF(padding, titleHeight, size.width() - 2 * padding, marksHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, extra);
 }
 
 void TChartPicture::DrawLegend(QPainter &painter, TChartView view, QSizeF size) const

@@ -20,8 +20,8 @@ enum class TChartView { Year, Day };
 struct TChartInputs {
     TChartPlace place;
     TChartClock clock{&TTextSlots::txtResultsUtc, FixedOffset(0)};
-    QDate picked;
-    QDate today;
+    QDate picked{2000, 1, 1}; ///< until it is given
+    QDate today{2000, 1, 1};
 };
 
 // Where the year chart puts a date and a time of day: the dates of the year
@@ -58,6 +58,7 @@ class TChartPicture {
 public:
     TChartPicture(const QLocale &locale, TUiLanguage language);
 
+    // A date that is not valid is not taken, nor a clock without its offsets.
     const TChartInputs &Inputs() const { return m_inputs; }
     void SetInputs(TChartInputs inputs);
     void SetPlace(TChartPlace place);

@@ -17,6 +17,14 @@ namespace {
 constexpr Real MinutesPerDay = 1440;
 constexpr Real HalfDay = 720;
 
+// The Julian day at 0h UT of the date: the chain's, for dates beyond the
+// calendar's years 1-9999 too, which the year's first and last days reach
+// for their neighbours.
+Real JulianDayOf(QDate date)
+{
+    return Real(date.toJulianDay()) - 0.5L;
+}
+
 // By THorizon.
 constexpr std::array<TSky, HorizonCount> skiesAbove = {TSky::Day, TSky::Civil, TSky::Nautical, TSky::Astronomical};
 
@@ -38,7 +46,7 @@ std::vector<TSolarRunDay> SolarRun(QDate first, QDate last, const TChartPlace &p
     run.reserve(std::size_t(first.daysTo(last) + 1));
     for (QDate date = first; date <= last; date = date.addDays(1)) {
         const Real start = Real(first.daysTo(date)) * MinutesPerDay;
-        run.push_back({date, SolarDayUTC(JulianDay(FromQDate(date)), place.latitude, place.longitude), start, 0, 0});
+        run.push_back({date, SolarDayUTC(JulianDayOf(date), place.latitude, place.longitude), start, 0, 0});
     }
     const auto noon = [&run](std::size_t i) { return run[i].start + run[i].sun.noon; };
     for (std::size_t i = 0; i < run.size(); ++i) {
@@ -193,7 +201,7 @@ TChartDay ChartDay(QDate date, const TChartPlace &place, const TDayOffset &offse
 std::vector<TClockEvent> ClockDayEvents(QDate date, const TChartPlace &place, const TDayOffset &offset)
 {
     const std::vector<TSolarRunDay> run = SolarRun(date.addDays(-1), date.addDays(1), place);
-    const Real jd = JulianDay(FromQDate(date));
+    const Real jd = JulianDayOf(date);
     const Real shift = 60 * offset(date);
     std::vector<TClockEvent> events;
     const auto add = [&](TClockEvent::Kind kind, THorizon horizon, Real minutes) {
@@ -220,7 +228,7 @@ std::vector<TClockEvent> ClockDayEvents(QDate date, const TChartPlace &place, co
 
 std::vector<TAltitudePoint> AltitudeCurve(QDate date, const TChartPlace &place, const TDayOffset &offset, Real step)
 {
-    const Real jd = JulianDay(FromQDate(date));
+    const Real jd = JulianDayOf(date);
     const Real shift = 60 * offset(date);
     const int steps = int(std::ceil(MinutesPerDay / step));
     std::vector<TAltitudePoint> curve;
@@ -235,7 +243,7 @@ std::vector<TAltitudePoint> AltitudeCurve(QDate date, const TChartPlace &place, 
 TAltitudePoint AltitudeAt(QDate date, const TChartPlace &place, const TDayOffset &offset, Real minutes)
 {
     const Real utc = minutes - 60 * offset(date);
-    return {minutes, SunPositionUTC(JulianDay(FromQDate(date)), utc, place.latitude, place.longitude)};
+    return {minutes, SunPositionUTC(JulianDayOf(date), utc, place.latitude, place.longitude)};
 }
 
 namespace {

@@ -468,6 +468,23 @@ TEST_F(GrafTest, FollowsEachInput)
                 1e-6);
     window->SetToday(QDate(2025, 1, 12));
     EXPECT_EQ(window->Picture().Inputs().today, QDate(2025, 1, 12));
+    window->SetDate(QDate());
+    EXPECT_EQ(window->Picture().Inputs().picked, QDate(2025, 1, 10));
+}
+
+// The date picker's first and last days, whose neighbours lie beyond the calendar.
+TEST_F(GrafTest, DrawsTheCalendarsEnds)
+{
+    Open(ulEnglish);
+    for (const QDate date : {QDate(1, 1, 1), QDate(9999, 12, 31)}) {
+        window->SetDate(date);
+        for (const TChartView chartView : {TChartView::Year, TChartView::Day}) {
+            window->SetView(chartView);
+            EXPECT_FALSE(shown().isNull());
+            const QString drawn = SvgTexts(savedSvg()).join(u'|');
+            EXPECT_TRUE(drawn.contains(QString::number(date.year()))) << drawn.toStdString();
+        }
+    }
 }
 
 TEST_F(GrafTest, EscClosesAndFreesIt)

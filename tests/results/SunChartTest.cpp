@@ -113,6 +113,27 @@ TEST(ChartCurves, KeepTheProgramsPublishedTimes)
     }
 }
 
+// The picker's first and last dates: their years whole, their events the
+// component's, although a neighbour of each lies beyond the calendar.
+TEST(ChartCurves, ReachTheCalendarsEnds)
+{
+    const TChartPlace place = ChartPlaceOf(Bratislava);
+    for (const QDate date : {QDate(1, 1, 1), QDate(9999, 12, 31)}) {
+        SCOPED_TRACE(Iso(date));
+        const std::vector<TChartDay> year = ChartYear(date.year(), place, FixedOffset(1));
+        ASSERT_EQ(year.size(), 365u);
+        const TChartDay &day = DayOfYear(year, date);
+        const auto sun = ComponentAt(Bratislava, date, 1);
+        EXPECT_NEAR(double(day[THorizon::RiseSet].rise.minutes), double(MinutesAfter(date, sun->GetEventTime(seSunrise))),
+                    sameMoment);
+        EXPECT_NEAR(double(day[THorizon::RiseSet].set.minutes), double(MinutesAfter(date, sun->GetEventTime(seSunset))),
+                    sameMoment);
+        EXPECT_EQ(day.sky.front().from, 0);
+        EXPECT_EQ(day.sky.back().to, 1440);
+        EXPECT_FALSE(ClockDayEvents(date, place, FixedOffset(1)).empty());
+    }
+}
+
 // ---------------------------------------------------------------- skies
 
 // The altitudes of the Sun's centre under each sky, by TSky.

@@ -6,6 +6,7 @@
 
 #include <QDate>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -55,8 +56,11 @@ inline TChartPlace ChartPlaceOf(const TestPlace &place)
     return {QString::fromUtf8(place.name), sun->Latitude().GetValue(), sun->Longitude().GetValue()};
 }
 
-// A local time of the component in minutes after 0:00 of the date.
+// A local time of the component in minutes after 0:00 of the date. Before
+// 30 December 1899 a TDateTime counts its time of day away from zero, so the
+// whole day is the value cut towards zero.
 inline Real MinutesAfter(QDate date, TDateTime value)
 {
-    return Real(value - FromQDate(date)) * 1440;
+    const auto wholeDay = [](TDateTime v) { return v >= 0 ? std::floor(v) : std::ceil(v); };
+    return (Real(wholeDay(value) - wholeDay(FromQDate(date))) + Real(Dates::TimeOfDay(value))) * 1440;
 }
