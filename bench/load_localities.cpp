@@ -45,6 +45,7 @@ int main(int argc, char **argv)
         const LoadResult again = LoadLocalityFile(copy);
         Step("load again", clock);
         QFile::remove(copy);
+        QFile::remove(LocalityLockPath(copy));
         if (again.records != loaded.records)
             return 1;
     }

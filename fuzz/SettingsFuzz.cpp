@@ -1,11 +1,14 @@
 // Any bytes as orvik.ini:
 // - reading gives the defaults or values in range;
+// - the position read places the main window's frame where its title bar
+//   can be grabbed, on any arrangement of screens;
 // - the program's writes, saved and read back, give the written values, and
 //   every line the program does not own stays byte for byte.
 
 #include "FuzzFolder.h"
 
 #include "app/Settings.h"
+#include "app/WindowPlace.h"
 
 #include <QList>
 
@@ -91,6 +94,32 @@ bool KeepsForeignLines(const QByteArray &input, const QByteArray &output, const 
     return i == in.size();
 }
 
+// Where the frame goes must hold its title bar on a screen (or, when the
+// saved place does not, stand on the primary screen as far as it fits).
+void CheckFramePosition(QPoint saved)
+{
+    struct Layout {
+        QList<QRect> screens;
+        QSize frame;
+    };
+    const Layout layouts[] = {
+        {{QRect(0, 0, 1920, 1080)}, QSize(600, 400)},
+        {{QRect(0, 30, 1024, 738), QRect(1024, 0, 1280, 1024)}, QSize(700, 500)},
+        {{QRect(-1280, 0, 1280, 1024), QRect(0, 0, 800, 600)}, QSize(2000, 2000)},
+    };
+    for (const Layout &layout : layouts) {
+        const QRect &primary = layout.screens.back();
+        const QPoint placed = FramePosition(saved, layout.frame, layout.screens, primary);
+        const QRect titleBar(placed, QSize(layout.frame.width(), 20));
+        const bool grabbed = std::any_of(layout.screens.begin(), layout.screens.end(), [&](const QRect &screen) {
+            const QRect seen = titleBar.intersected(screen);
+            return seen.height() == titleBar.height() && seen.width() >= std::min(64, titleBar.width());
+        });
+        if (!grabbed && !primary.contains(placed))
+            TFuzzFolder::Fail("the frame was placed where its title bar cannot be grabbed");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -103,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const TOrvikSettings read = ReadSettings(path);
     if (!IsUiLanguage(read.language) || !FindTimeBasis(read.timeFormat))
         TFuzzFolder::Fail("a value out of range was read");
+    CheckFramePosition(QPoint(read.left, read.top));
 
     // Other values than those read, for any that were read.
     const TOrvikSettings written{read.left ^ 1, ~read.top, (read.language + 1) % 3, (read.timeFormat + 1) % 4};

@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -136,10 +137,19 @@ void TfrmOrvik::FormCreate()
 
 void TfrmOrvik::ApplySettings()
 {
-    const TOrvikSettings settings = ReadSettings(m_env.folders.SettingsFile());
+    const TSettingsRead read = ReadSettingsFile(m_env.folders.SettingsFile());
+    const TOrvikSettings &settings = read.settings;
     m_savedPosition = QPoint(settings.left, settings.top);
     m_uiLanguage = settings.language;
     m_timeFormat = settings.timeFormat;
+    m_settingsRefused = read.refusal.has_value();
+    if (read.refusal) {
+        const TUiLanguage language = TUiLanguage(m_uiLanguage);
+        m_dialogs.message(this, IDialogs::Icon::Warning, Boxes::SettingsFileRefused.title.in(language),
+                          Boxes::SettingsFileRefused.text.in(language).arg(
+                              QDir::toNativeSeparators(QFileInfo(m_env.folders.SettingsFile()).absoluteFilePath()),
+                              RefusalText(*read.refusal, language)));
+    }
 }
 
 // The settings mean the frame's outer corner. On X11 the frame is known only
@@ -183,8 +193,10 @@ bool TfrmOrvik::FormClose()
         ShowBox(Boxes::TableNotSaved, IDialogs::Icon::Warning);
         return false;
     }
-    // A settings file that cannot be written is reported, and the window still closes.
-    Guard([this] { SaveSettings(); });
+    // A settings file that cannot be written is reported, and the window
+    // still closes; one that was not read is never written.
+    if (!m_settingsRefused)
+        Guard([this] { SaveSettings(); });
     return true;
 }
 
@@ -513,49 +525,48 @@ void TfrmOrvik::LoadLocalityDatabase()
 {
     LoadResult loaded = LoadLocalityFile(m_env.folders.LocalityFile());
     m_xmlDocument = std::make_unique<TXmlDocument>(std::move(loaded.document));
-    switch (loaded.outcome) {
-    case LoadOutcome::Missing:
+    const TLoadNotice notice = loaded.notice();
+    switch (LoadAnswer(loaded.outcome).effect) {
+    case TLoadEffect::Defaults:
         if (m_env.folders.Installed()) {
             // Not the program's folder but the user's own data folder.
             const TUiLanguage language = CheckedLanguage();
             m_dialogs.message(this, IDialogs::Icon::Warning, Boxes::MissingFileInstalled.title.in(language),
                               Boxes::MissingFileInstalled.text.in(language).arg(m_env.folders.LocalityFolder()));
         } else {
-            ShowBox(Boxes::MissingFile, IDialogs::Icon::Warning);
+            ShowLoadNotice(notice);
         }
         FillGridHeader();
         SetRecords(DefaultLocalities());
         // A file that cannot be created is reported; the program runs on the defaults.
         Guard([this] { WriteLocalities(); });
         break;
-    case LoadOutcome::Loaded:
+    case TLoadEffect::Records:
         FillGridHeader();
         SetRecords(loaded.records);
         break;
-    case LoadOutcome::Damaged:
+    case TLoadEffect::EndsProgram:
         if (loaded.readable) {
             FillGridHeader();
             SetRecords(loaded.records);
         }
-        ShowBox(Boxes::DamagedFile, IDialogs::Icon::Warning,
-                loaded.backupPath.isEmpty()
-                    ? QString()
-                    : Boxes::DamagedFileBackup.in(CheckedLanguage()).arg(QFileInfo(loaded.backupPath).fileName()));
+        ShowLoadNotice(notice);
         m_databaseDamaged = true;
         break;
-    case LoadOutcome::TooLarge:
+    case TLoadEffect::WithoutDatabase:
         FillGridHeader();
         SetRecords({});
-        m_localityFileRefused = true;
-        ShowLocalityFileRefused();
+        m_refusedLoad = notice;
+        ShowLoadNotice(notice);
         break;
     }
 }
 
-void TfrmOrvik::ShowLocalityFileRefused()
+void TfrmOrvik::ShowLoadNotice(const TLoadNotice &notice)
 {
-    ShowBox(Boxes::LocalityFileTooLarge, IDialogs::Icon::Warning,
-            Boxes::LocalityFileLimit.in(CheckedLanguage()).arg(MaxLocalityFileSize >> 20));
+    const TLoadAnswer &answer = LoadAnswer(notice.outcome);
+    const TUiLanguage language = CheckedLanguage();
+    m_dialogs.message(this, answer.icon, answer.box->title.in(language), LoadNoticeText(notice, language));
 }
 
 void TfrmOrvik::SortLocalities()
@@ -569,7 +580,12 @@ void TfrmOrvik::SortLocalities()
 
 void TfrmOrvik::WriteLocalities()
 {
-    WriteLocalityFile(*m_xmlDocument, StringGrid1->Records(), m_env.folders.LocalityFile());
+    const TWriteReport report = WriteLocalityFile(*m_xmlDocument, StringGrid1->Records(), m_env.folders.LocalityFile());
+    if (!report.handEditsCopy.isEmpty()) {
+        const TUiLanguage language = CheckedLanguage();
+        m_dialogs.message(this, IDialogs::Icon::Information, Boxes::HandEditsKept.title.in(language),
+                          Boxes::HandEditsKept.text.in(language).arg(QFileInfo(report.handEditsCopy).fileName()));
+    }
 }
 
 void TfrmOrvik::VyberLOK()
@@ -621,9 +637,9 @@ void TfrmOrvik::mnuDatabazaClick()
 
 void TfrmOrvik::mnuPridatClick()
 {
-    // A file too large to read is never overwritten.
-    if (m_localityFileRefused) {
-        ShowLocalityFileRefused();
+    // A file that was not read is never overwritten.
+    if (m_refusedLoad) {
+        ShowLoadNotice(*m_refusedLoad);
         return;
     }
     if (QWidget *failing = grpLokality->FirstFailingInput()) {

@@ -2,6 +2,7 @@
 
 #include "astro/SunTime.h"
 #include "localities/Locality.h"
+#include "localities/LocalityFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "platform/QtTranslation.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TAuxiliaryWindows;
 class TLocalityGrid;
@@ -152,7 +154,7 @@ private:
     void UpdateDeleteState();
     void SetRecords(const QVector<TLocality> &records);
     void WriteLocalities();
-    void ShowLocalityFileRefused();
+    void ShowLoadNotice(const TLoadNotice &notice);
 
     TResultRequest ResultRequest() const;
 
@@ -169,7 +171,8 @@ private:
     int m_uiLanguage = ulSlovak;
     int m_timeFormat = tfCet;
     bool m_databaseDamaged = false;
-    bool m_localityFileRefused = false; // too large to read: never written
+    std::optional<TLoadNotice> m_refusedLoad; // a file not read: never written
+    bool m_settingsRefused = false;            // a settings file not read: never written
     int m_abortTicks = 0;
     int m_selDay = 0;
     int m_selMonth = 0;

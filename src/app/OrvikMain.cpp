@@ -1,6 +1,7 @@
 #include "app/OrvikMain.h"
 
 #include "app/Orvik.h"
+#include "app/Settings.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "widgets/QtDialogs.h"
@@ -9,8 +10,10 @@
 #include "texts/Author.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QIcon>
+#include <QPointer>
 
 namespace {
 
@@ -29,26 +32,61 @@ QIcon ProgramIcon()
     return icon;
 }
 
+void BringToFront(QWidget &window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+// Without a lock the program still runs, its files guarded by their own
+// locks; the user learns why a second start would not find this one.
+void ShowLockProblem(IDialogs &dialogs, const TSingleInstance &instance, TSingleInstance::Status status,
+                     TUiLanguage language)
+{
+    const bool refused = status == TSingleInstance::Status::FolderRefused;
+    const TBoxText &box = refused ? Boxes::InstanceFolderRefused : Boxes::InstanceLockFailed;
+    const QString where = QDir::toNativeSeparators(refused ? instance.folder() : instance.fileName());
+    dialogs.message(nullptr, IDialogs::Icon::Warning, box.title.in(language),
+                    box.text.in(language).arg(where, instance.reason(language)));
+}
+
 } // namespace
 
 int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &started)
 {
     QApplication application(argc, argv);
-    // Another instance of this user runs already: end at once, silently.
-    TSingleInstance instance(lockName);
-    if (!instance.tryLock())
-        return 0;
     // The windows' class is the desktop file's id, so the desktop puts them
     // with the program's launcher. No application display name: Qt would
     // append it to every window title.
     QApplication::setApplicationName(DesktopFileId);
     QGuiApplication::setDesktopFileName(DesktopFileId);
     QApplication::setWindowIcon(ProgramIcon());
-
     TQtDialogs dialogs;
+    const TProgramFolders folders = ProcessProgramFolders();
+
+    TSingleInstance instance(lockName);
+    const TSingleInstance::Status lock = instance.tryLock();
+    // Another instance of this user runs already: it comes to the front, and this one ends.
+    if (lock == TSingleInstance::Status::Running) {
+        instance.askToShow();
+        return 0;
+    }
+    if (lock != TSingleInstance::Status::Held)
+        ShowLockProblem(dialogs, instance, lock, TUiLanguage(ReadSettings(folders.SettingsFile()).language));
+    // A later start asks this one to come to the front; while the main
+    // window is still being made, a box of its start-up stands for it.
+    QPointer<QWidget> mainWindow;
+    QObject::connect(&instance, &TSingleInstance::showRequested, &application, [&mainWindow] {
+        if (QWidget *window = mainWindow ? mainWindow.data() : QApplication::activeModalWidget())
+            BringToFront(*window);
+    });
+    instance.listen();
+
     TOrvikEnvironment environment;
     environment.dialogs = &dialogs;
-    environment.folders = ProcessProgramFolders();
+    environment.folders = folders;
     environment.folders.MakeWritableFolders();
     environment.zoneSource = &SystemZoneRecord;
     environment.today = &Dates::Today;
@@ -56,6 +94,7 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
     environment.desktop = SystemDesktop();
 
     TfrmOrvik frmOrvik(environment);
+    mainWindow = &frmOrvik;
     frmOrvik.show();
     if (started)
         started(frmOrvik);

@@ -22,7 +22,7 @@ const TSettingKey keys[] = {
 
 } // namespace
 
-TOrvikSettings ReadSettings(const QString &path)
+TSettingsRead ReadSettingsFile(const QString &path)
 {
     const TIniFile ini(path);
     TOrvikSettings settings;
@@ -31,7 +31,12 @@ TOrvikSettings ReadSettings(const QString &path)
         if (!key.inRange || key.inRange(value))
             settings.*key.field = value;
     }
-    return settings;
+    return {settings, ini.refusal()};
+}
+
+TOrvikSettings ReadSettings(const QString &path)
+{
+    return ReadSettingsFile(path).settings;
 }
 
 void WriteSettings(const QString &path, const TOrvikSettings &settings)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // What the command-line program takes from its surroundings; tests pass their own.
 struct TCliEnvironment {
@@ -12,14 +15,28 @@ struct TCliEnvironment {
     QLocale locale;       // month names and the time separator of result lines
 };
 
-// What a run printed, and how it ended: 0 done, 2 a wrong argument or input
-// (then `error` holds one line and `output` nothing).
+// How a write of output went: all bytes written, the reader gone (a closed
+// pipe), or failed for the reason given (a full disk, a closed file).
+struct TWriteResult {
+    enum class Status { Written, Closed, Failed };
+    Status status = Status::Written;
+    QString reason;
+};
+
+// Where the output goes, piece by piece as the run makes it.
+using TOutputWriter = std::function<TWriteResult(QByteArrayView bytes)>;
+
+// How a run ended: 0 done, or its reader left; 1 the output could not be
+// written; 2 a wrong argument or input, found before any output. With 1 and
+// 2, `error` holds one line for standard error.
 struct TCliResult {
     int exitCode = 0;
-    QString output;
     QString error;
 };
 
 // The whole program on these arguments (without the program's name). Reads
 // the locality file and nothing else; writes no file.
-TCliResult RunCli(const QStringList &arguments, const TCliEnvironment &environment);
+TCliResult RunCli(const QStringList &arguments, const TCliEnvironment &environment, const TOutputWriter &write);
+
+// The line on standard error for output that could not be written.
+QString WriteErrorLine(const QString &reason);

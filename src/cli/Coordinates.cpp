@@ -26,8 +26,11 @@ std::optional<TAngleText> FromSeconds(long long seconds, int maxDegrees, QChar h
 
 std::optional<TAngleText> ParseAngle(const QString &text, const TAxis &axis)
 {
-    static const QRegularExpression sexagesimal(QStringLiteral("^(\\d{1,3})(?::(\\d{1,2})(?::(\\d{1,2}))?)?([A-Za-z])$"));
-    static const QRegularExpression decimal(QStringLiteral("^([+-])?(\\d{1,3}(?:\\.\\d+)?)([A-Za-z])?$"));
+    // Anchored over the whole text: a plain $ would let a final line break through.
+    static const QRegularExpression sexagesimal(
+        QRegularExpression::anchoredPattern(QStringLiteral("(\\d{1,3})(?::(\\d{1,2})(?::(\\d{1,2}))?)?([A-Za-z])")));
+    static const QRegularExpression decimal(
+        QRegularExpression::anchoredPattern(QStringLiteral("([+-])?(\\d{1,3}(?:\\.\\d+)?)([A-Za-z])?")));
     if (const auto match = sexagesimal.match(text); match.hasMatch()) {
         const QChar letter = match.captured(4).front().toUpper();
         const int minutes = ParseInteger(match.captured(2)).value_or(0);
@@ -69,7 +72,8 @@ std::optional<TAngleText> ParseLongitude(const QString &text)
 
 std::optional<TOffsetText> ParseClockOffset(const QString &text)
 {
-    static const QRegularExpression offset(QStringLiteral("^([+-])?(\\d{1,2})(?::(\\d{2}))?$"));
+    static const QRegularExpression offset(
+        QRegularExpression::anchoredPattern(QStringLiteral("([+-])?(\\d{1,2})(?::(\\d{2}))?")));
     const auto match = offset.match(text);
     if (!match.hasMatch())
         return std::nullopt;

@@ -1,22 +1,193 @@
 #include "cli/Output.h"
 
-#include "astro/SunTime.h"
 #include "results/DateText.h"
-#include "results/ResultLines.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 
 namespace {
 
-const QString polarDay = QStringLiteral("polar-day");
-const QString polarNight = QStringLiteral("polar-night");
-const char *const csvColumns[] = {"place", "date", "basis", "utc_offset", "sunrise", "noon", "sunset"};
+// By TAbsence.
+const QString absenceNames[] = {QString(), QStringLiteral("polar-day"), QStringLiteral("polar-night"),
+                                QStringLiteral("outside-calendar")};
 
-// "2024-02-01": Qt's own ISO formatting goes through the calendar and the
-// locale, a hundred times the work for a year of days.
+TValue Text(QStringView text)
+{
+    return {TValue::Kind::Text, text};
+}
+
+TValue Number(QStringView text)
+{
+    return {TValue::Kind::Number, text};
+}
+
+TValue Time(const TEventValue &event)
+{
+    return event.absent == TAbsence::None ? Text(event.time) : TValue{};
+}
+
+TValue Absent(const TEventValue &event)
+{
+    return event.absent == TAbsence::None ? TValue{} : Text(absenceNames[int(event.absent)]);
+}
+
+const TOutputField outputFields[] = {
+    {"place", "the locality's name (may be empty)", [](const TDayRecord &r) { return Text(r.place->name); }},
+    {"latitude", "decimal degrees, north positive", [](const TDayRecord &r) { return Number(r.place->latitude); }},
+    {"longitude", "decimal degrees, east positive", [](const TDayRecord &r) { return Number(r.place->longitude); }},
+    {"date", "the day, YYYY-MM-DD", [](const TDayRecord &r) { return Text(r.date); }},
+    {"basis", "utc, cet, cest, local, or the --zone name", [](const TDayRecord &r) { return Text(r.basis); }},
+    {"utcOffset", "the clock's offset from UTC on the day, +HH:MM", [](const TDayRecord &r) { return Text(r.utcOffset); }},
+    {"sunrise", "YYYY-MM-DDThh:mm:ss+HH:MM on that clock (the date may be the day before or after); none when it has no time",
+     [](const TDayRecord &r) { return Time(r.sunrise); }},
+    {"noon", "likewise for solar noon", [](const TDayRecord &r) { return Time(r.noon); }},
+    {"sunset", "likewise for sunset", [](const TDayRecord &r) { return Time(r.sunset); }},
+    {"sunriseAbsent",
+     "why sunrise has no time: polar-day (the Sun stays up), polar-night (it stays down) or outside-calendar "
+     "(the time falls outside the years 1-9999); none when it has one",
+     [](const TDayRecord &r) { return Absent(r.sunrise); }},
+    {"noonAbsent", "likewise for solar noon", [](const TDayRecord &r) { return Absent(r.noon); }},
+    {"sunsetAbsent", "likewise for sunset", [](const TDayRecord &r) { return Absent(r.sunset); }},
+};
+
+// Shortest text that reads back as the same double.
+QString DecimalText(double value)
+{
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return QString::fromLatin1(digits, end - digits);
+}
+
+bool NeedsCsvQuotes(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r')
+            return true;
+    }
+    return false;
+}
+
+void AppendCsvValue(QString &line, const TValue &value)
+{
+    if (value.kind == TValue::Kind::Text && NeedsCsvQuotes(value.text)) {
+        line.append(u'"');
+        for (const QChar c : value.text) {
+            if (c == u'"')
+                line.append(u'"');
+            line.append(c);
+        }
+        line.append(u'"');
+    } else if (value.kind != TValue::Kind::Null) {
+        line.append(value.text);
+    }
+}
+
+// What JSON writes for a character that cannot stand for itself in a string.
+struct TJsonEscape {
+    char16_t character;
+    const char16_t *escape;
+};
+const TJsonEscape jsonEscapes[] = {{u'"', u"\\\""}, {u'\\', u"\\\\"}, {u'\n', u"\\n"}, {u'\r', u"\\r"}, {u'\t', u"\\t"}};
+
+void AppendJsonString(QString &text, QStringView value)
+{
+    text.append(u'"');
+    for (const QChar c : value) {
+        const auto named = std::find_if(std::begin(jsonEscapes), std::end(jsonEscapes),
+                                        [c](const TJsonEscape &e) { return e.character == c.unicode(); });
+        if (named != std::end(jsonEscapes)) {
+            text.append(named->escape);
+        } else if (c.unicode() < 0x20) {
+            const char16_t escape[] = {u'\\', u'u', u'0', u'0', u"01"[c.unicode() >> 4], u"0123456789abcdef"[c.unicode() & 0xF]};
+            text.append(QStringView(escape, 6));
+        } else {
+            text.append(c);
+        }
+    }
+    text.append(u'"');
+}
+
+void AppendJsonMember(QString &text, const char *name, const TValue &value)
+{
+    // The names are plain ASCII.
+    text.append(u'"').append(QLatin1String(name)).append(u"\": ");
+    switch (value.kind) {
+    case TValue::Kind::Text:
+        AppendJsonString(text, value.text);
+        break;
+    case TValue::Kind::Number:
+        text.append(value.text);
+        break;
+    case TValue::Kind::Null:
+        text.append(u"null");
+        break;
+    }
+}
+
+struct TNamedValue {
+    const char *name;
+    TValue value;
+};
+
+void AppendCsvLine(QString &text, std::span<const TNamedValue> members)
+{
+    for (const TNamedValue &member : members) {
+        if (&member != members.data())
+            text.append(u',');
+        AppendCsvValue(text, member.value);
+    }
+    text.append(u'\n');
+}
+
+void AppendCsvHeader(QString &text, std::span<const TNamedValue> members)
+{
+    for (const TNamedValue &member : members)
+        text.append(QLatin1String(member.name)).append(u',');
+    text.back() = u'\n';
+}
+
+void AppendJsonObject(QString &text, std::span<const TNamedValue> members)
+{
+    text.append(u'{');
+    for (const TNamedValue &member : members) {
+        if (&member != members.data())
+            text.append(u", ");
+        AppendJsonMember(text, member.name, member.value);
+    }
+    text.append(u'}');
+}
+
+// Easter and the Moon: a record of their own, as a header and a line of CSV
+// or as one JSON object on its line.
+QString SmallRecord(TCliRequest::Format format, std::initializer_list<TNamedValue> members)
+{
+    QString text;
+    if (format == TCliRequest::Format::Csv) {
+        AppendCsvHeader(text, members);
+        AppendCsvLine(text, members);
+    } else {
+        AppendJsonObject(text, members);
+        text.append(u'\n');
+    }
+    return text;
+}
+
+constexpr std::size_t fieldCount = std::size(outputFields);
+
+std::array<TNamedValue, fieldCount> DayValues(const TDayRecord &record)
+{
+    std::array<TNamedValue, fieldCount> values{};
+    for (std::size_t i = 0; i < fieldCount; ++i)
+        values[i] = {outputFields[i].name, outputFields[i].value(record)};
+    return values;
+}
+
+} // namespace
+
 void AppendIsoDate(QString &text, int year, int month, int day)
 {
     AppendPadded(text, year, 4);
@@ -33,7 +204,6 @@ QString IsoDate(QDate date)
     return text;
 }
 
-// "+01:00", "-03:30": the offset of a clock that is so many hours after UTC.
 QString OffsetText(long double hours)
 {
     const int minutes = int(std::lround(hours * 60));
@@ -44,140 +214,69 @@ QString OffsetText(long double hours)
     return text;
 }
 
-// The event as an ISO 8601 local date-time with its offset, seconds cut as in
-// the result lines; for an event that does not occur, whether the Sun stays
-// up or down all day; empty for a time the calendar cannot name.
-QString EventText(TSunTime &sunTime, TSunEvent event, const QString &offset)
+TEventValue EventValue(TSunTime &sunTime, TSunEvent event, QStringView offset)
 {
     const TDateTime value = sunTime.GetEventTime(event);
     if (value == 0)
-        return sunTime.SunUpAtNoon() ? polarDay : polarNight;
+        return {{}, sunTime.GetEventStatus(event) == TEventStatus::PolarDay ? TAbsence::PolarDay : TAbsence::PolarNight};
     if (!ShowsAsEventTime(value))
-        return {};
-    // "2024-02-01T07:20:28+01:00", seconds cut as in the result lines.
+        return {{}, TAbsence::OutsideCalendar};
     const TClockReading clock = ReadClock(value);
-    QString text;
-    text.reserve(25);
-    AppendIsoDate(text, clock.date.year, clock.date.month, clock.date.day);
-    return text + u'T' + ClockText(clock, u":") + offset;
+    TEventValue shown;
+    shown.time.reserve(25);
+    AppendIsoDate(shown.time, clock.date.year, clock.date.month, clock.date.day);
+    shown.time.append(u'T').append(ClockText(clock, u":")).append(offset);
+    return shown;
 }
 
-QString CsvField(const QString &text)
+TPlaceText PlaceText(const QString &name, TSunTime &sunTime)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    // The component counts west positive; readers of these formats expect east.
+    return {name, DecimalText(double(sunTime.Latitude().GetValue())),
+            DecimalText(-double(sunTime.Longitude().GetValue()))};
 }
 
-QString CsvLine(const QStringList &fields)
+std::span<const TOutputField> OutputFields()
 {
-    QString line;
-    for (const QString &field : fields)
-        line.append(CsvField(field)).append(u',');
-    line.back() = u'\n';
-    return line;
+    return outputFields;
 }
 
 QString CsvHeader()
 {
-    QStringList names;
-    for (const char *name : csvColumns)
-        names << QLatin1String(name);
-    return CsvLine(names);
+    std::array<TNamedValue, fieldCount> names{};
+    for (std::size_t i = 0; i < fieldCount; ++i)
+        names[i].name = outputFields[i].name;
+    QString text;
+    AppendCsvHeader(text, names);
+    return text;
 }
 
-QString JsonText(const QJsonValue &value)
+void AppendCsvRecord(QString &text, const TDayRecord &record)
 {
-    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-    return QString::fromUtf8(document.toJson(QJsonDocument::Indented));
+    AppendCsvLine(text, DayValues(record));
 }
 
-} // namespace
-
-TOutputTable::TOutputTable(TCliRequest::Format format, QString basisName)
-    : m_format(format)
-    , m_basisName(std::move(basisName))
+void AppendJsonRecord(QString &text, const TDayRecord &record)
 {
-}
-
-void TOutputTable::AddDay(const TLocality &place, QDate day, TSunTime &sunTime, const QString &line)
-{
-    const QString offset = OffsetText(sunTime.TimeZone());
-    const QString date = IsoDate(day);
-    switch (m_format) {
-    case TCliRequest::Format::Text:
-        // The table window's line, with this system's line end.
-        m_text += line.chopped(line.endsWith(ResultLineEnd) ? ResultLineEnd.size() : 0) + QLatin1Char('\n');
-        break;
-    case TCliRequest::Format::Csv:
-        m_text += CsvLine({place[lfMesto], date, m_basisName, offset, EventText(sunTime, seSunrise, offset),
-                           EventText(sunTime, seNoon, offset), EventText(sunTime, seSunset, offset)});
-        break;
-    case TCliRequest::Format::Json:
-        m_json.append(QJsonObject{
-            {QStringLiteral("place"), place[lfMesto]},
-            {QStringLiteral("latitude"), double(sunTime.Latitude().GetValue())},
-            // The component counts west positive; JSON readers expect east.
-            {QStringLiteral("longitude"), -double(sunTime.Longitude().GetValue())},
-            {QStringLiteral("date"), date},
-            {QStringLiteral("basis"), m_basisName},
-            {QStringLiteral("utcOffset"), offset},
-            {QStringLiteral("sunrise"), EventText(sunTime, seSunrise, offset)},
-            {QStringLiteral("noon"), EventText(sunTime, seNoon, offset)},
-            {QStringLiteral("sunset"), EventText(sunTime, seSunset, offset)},
-        });
-        break;
-    }
-}
-
-void TOutputTable::EndMonth()
-{
-    if (m_format == TCliRequest::Format::Text)
-        m_text += QLatin1Char('\n');
-}
-
-void TOutputTable::Append(const TOutputTable &later)
-{
-    m_text += later.m_text;
-    for (const auto &row : later.m_json)
-        m_json.append(row);
-}
-
-QString TOutputTable::Text() const
-{
-    switch (m_format) {
-    case TCliRequest::Format::Csv:
-        return CsvHeader() + m_text;
-    case TCliRequest::Format::Json:
-        return JsonText(m_json);
-    case TCliRequest::Format::Text:
-        break;
-    }
-    return m_text;
+    AppendJsonObject(text, DayValues(record));
 }
 
 QString EasterOutput(TCliRequest::Format format, int year, QDate easter)
 {
-    const QString date = easter.toString(Qt::ISODate);
-    if (format == TCliRequest::Format::Csv)
-        return CsvLine({QStringLiteral("year"), QStringLiteral("easter")}) + CsvLine({QString::number(year), date});
-    return JsonText(QJsonObject{{QStringLiteral("year"), year}, {QStringLiteral("easter"), date}});
+    const QString yearText = QString::number(year);
+    const QString date = IsoDate(easter);
+    return SmallRecord(format, {{"year", Number(yearText)}, {"easter", Text(date)}});
 }
 
 QString MoonOutput(TCliRequest::Format format, QDate day, double phase, int picture)
 {
-    const QString date = day.toString(Qt::ISODate);
+    const QString date = IsoDate(day);
     const QString fraction = QString::number(phase, 'f', 6);
-    switch (format) {
-    case TCliRequest::Format::Text:
-        return QStringLiteral("%1 %2 %3\n").arg(date, fraction).arg(picture, 2, 10, QLatin1Char('0'));
-    case TCliRequest::Format::Csv:
-        return CsvLine({QStringLiteral("date"), QStringLiteral("phase"), QStringLiteral("picture")})
-            + CsvLine({date, fraction, QString::number(picture)});
-    case TCliRequest::Format::Json:
-        break;
+    const QString pictureText = QString::number(picture);
+    if (format == TCliRequest::Format::Text) {
+        QString line = date + u' ' + fraction + u' ';
+        AppendPadded(line, picture, 2);
+        return line + u'\n';
     }
-    return JsonText(QJsonObject{{QStringLiteral("date"), date}, {QStringLiteral("phase"), phase},
-                                {QStringLiteral("picture"), picture}});
+    return SmallRecord(format, {{"date", Text(date)}, {"phase", Number(fraction)}, {"picture", Number(pictureText)}});
 }

@@ -1,11 +1,12 @@
 #include "cli/Request.h"
 
+#include "cli/Arguments.h"
 #include "cli/Coordinates.h"
+#include "cli/ZoneNames.h"
 #include "platform/Integer.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
-#include <QTimeZone>
 
 namespace {
 
@@ -13,37 +14,34 @@ namespace {
 constexpr int firstYear = 1;
 constexpr int lastYear = 9999;
 
-struct TOptionRow {
-    const char *name;
-    const char *valueName; // nullptr: a flag
-    const char *description;
-};
-
 const TOptionRow optionRows[] = {
-    {"place", "NAME", "a locality of the locality file by its exact name; may be repeated"},
-    {"all-places", nullptr, "every locality of the locality file, in the program's order"},
-    {"db", "FILE", "the locality file to read instead of the program's lokality.xml"},
-    {"lat", "LATITUDE", "a typed place's latitude: 48:37:04N, 48.6178N or -33.9 (north positive)"},
-    {"lon", "LONGITUDE", "a typed place's longitude: 19:08:22E, 19.1394E or -77.03 (east positive)"},
-    {"offset", "HOURS", "a typed place's clock offset from UTC, for --basis local: +1:00, -3:30 (default +0:00)"},
-    {"name", "TEXT", "a typed place's name in the output (empty unless given)"},
-    {"date", "YYYY-MM-DD", "one day (default: today)"},
-    {"month", "YYYY-MM", "every day of a month"},
-    {"year", "YYYY", "every day of a year"},
-    {"basis", "BASIS", "utc, cet, cest or local: the clock the times are given in (default: cet)"},
-    {"zone", "ZONE", "an IANA time zone such as Europe/Bratislava, its offset taken on each day"},
-    {"lang", "LANG", "sk, en or hu: the language of the result lines (default: sk)"},
-    {"csv", nullptr, "comma-separated values with ISO 8601 local times"},
-    {"json", nullptr, "a JSON array with ISO 8601 local times"},
-    {"easter", "YEAR", "the date of Easter Sunday in that year"},
-    {"moon", "YYYY-MM-DD", "the Moon's phase on that day and the picture the program shows"},
-    {"help", nullptr, "this text"},
-    {"version", nullptr, "the program's version"},
+    {"place", nullptr, "NAME", "a locality of the locality file by its exact name; may be repeated"},
+    {"all-places", nullptr, nullptr, "every locality of the locality file, in the file's order"},
+    {"db", nullptr, "FILE", "the locality file to read instead of the program's lokality.xml"},
+    {"lat", nullptr, "LATITUDE", "a typed place's latitude: 48:37:04N, 48.6178N or -33.9 (north positive)"},
+    {"lon", nullptr, "LONGITUDE", "a typed place's longitude: 19:08:22E, 19.1394E or -77.03 (east positive)"},
+    {"offset", nullptr, "HOURS", "a typed place's clock offset from UTC, for --basis local: +1:00, -3:30 (default +0:00)"},
+    {"name", nullptr, "TEXT", "a typed place's name in the output (empty unless given)"},
+    {"date", nullptr, "YYYY-MM-DD", "one day (default: today)"},
+    {"month", nullptr, "YYYY-MM", "every day of a month"},
+    {"year", nullptr, "YYYY", "every day of a year"},
+    {"from", nullptr, "YYYY-MM-DD", "the first day of a range, with --to"},
+    {"to", nullptr, "YYYY-MM-DD", "the last day of a range, with --from"},
+    {"basis", nullptr, "BASIS", "utc, cet, cest or local: the clock the times are given in (default: cet)"},
+    {"zone", nullptr, "ZONE", "an IANA time zone such as Europe/Bratislava, its offset taken at noon of each day"},
+    {"lang", nullptr, "LANG", "sk, en or hu: the language of the result lines (default: sk)"},
+    {"csv", nullptr, nullptr, "comma-separated values, a header line first"},
+    {"json", nullptr, nullptr, "a JSON array of one object per place and day"},
+    {"ndjson", nullptr, nullptr, "the same objects, one per line, without the array"},
+    {"easter", nullptr, "YEAR", "the date of Easter Sunday in that year"},
+    {"moon", nullptr, "YYYY-MM-DD", "the Moon's phase on that day and the picture the program shows"},
+    {"help", "h", nullptr, "this text"},
+    {"version", nullptr, nullptr, "the program's version"},
 };
 
 // What a place, a span, a clock or an output option means only with others.
 const char *const placeOptions[] = {"place", "all-places", "db", "lat", "lon", "offset", "name"};
-const char *const dayOptions[] = {"date", "month", "year", "basis", "zone"};
+const char *const dayOptions[] = {"date", "month", "year", "from", "to", "basis", "zone"};
 
 QString Quoted(const QString &text)
 {
@@ -52,7 +50,7 @@ QString Quoted(const QString &text)
 
 [[noreturn]] void Fail(const QString &message)
 {
-    throw TUsageError(message.toStdString());
+    throw TUsageError(OneLine(message).toStdString());
 }
 
 QString Option(const char *name)
@@ -60,17 +58,20 @@ QString Option(const char *name)
     return QStringLiteral("--") + QLatin1String(name);
 }
 
-int CountSet(const QCommandLineParser &parser, std::initializer_list<const char *> names)
+bool IsSet(const QCommandLineParser &parser, const char *name)
 {
-    int set = 0;
-    for (const char *name : names)
-        set += parser.isSet(QLatin1String(name)) ? 1 : 0;
-    return set;
+    return parser.isSet(QLatin1String(name));
+}
+
+QString Value(const QCommandLineParser &parser, const char *name)
+{
+    return parser.value(QLatin1String(name));
 }
 
 void RequireOneAtMost(const QCommandLineParser &parser, std::initializer_list<const char *> names)
 {
-    if (CountSet(parser, names) > 1) {
+    const auto set = std::count_if(names.begin(), names.end(), [&](const char *name) { return IsSet(parser, name); });
+    if (set > 1) {
         QStringList options;
         for (const char *name : names)
             options << Option(name);
@@ -82,21 +83,41 @@ template <std::size_t N>
 void RefuseWith(const QCommandLineParser &parser, const char *command, const char *const (&others)[N])
 {
     for (const char *other : others) {
-        if (parser.isSet(QLatin1String(other)))
+        if (IsSet(parser, other))
             Fail(QStringLiteral("%1 does not go with %2").arg(Option(command), Option(other)));
     }
 }
 
+// The pattern over the whole text: a plain $ would also let a final line break through.
+QRegularExpression WholePattern(const char *pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
+}
+
+// A number that the pattern has already taken as ASCII digits; still checked.
+int Number(const QString &option, const QString &text, const QString &digits)
+{
+    const std::optional<int> value = ParseInteger(digits);
+    if (!value)
+        Fail(QStringLiteral("%1 %2: not a number").arg(option, Quoted(text)));
+    return *value;
+}
+
+void RequireCalendarYear(const QString &option, const QString &text, int year)
+{
+    if (year < firstYear || year > lastYear)
+        Fail(QStringLiteral("%1 %2: the year lies outside %3-%4").arg(option, Quoted(text)).arg(firstYear).arg(lastYear));
+}
+
 QDate ParseDay(const QString &option, const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    static const QRegularExpression form = WholePattern("([0-9]{4})-([0-9]{2})-([0-9]{2})");
     const auto match = form.match(text);
     if (!match.hasMatch())
         Fail(QStringLiteral("%1 %2: not a date of the form YYYY-MM-DD").arg(option, Quoted(text)));
-    const int year = *ParseInteger(match.captured(1));
-    const QDate date(year, *ParseInteger(match.captured(2)), *ParseInteger(match.captured(3)));
-    if (year < firstYear || year > lastYear)
-        Fail(QStringLiteral("%1 %2: the year lies outside %3-%4").arg(option, Quoted(text)).arg(firstYear).arg(lastYear));
+    const int year = Number(option, text, match.captured(1));
+    RequireCalendarYear(option, text, year);
+    const QDate date(year, Number(option, text, match.captured(2)), Number(option, text, match.captured(3)));
     if (!date.isValid())
         Fail(QStringLiteral("%1 %2: no such day").arg(option, Quoted(text)));
     return date;
@@ -104,32 +125,42 @@ QDate ParseDay(const QString &option, const QString &text)
 
 int ParseYear(const QString &option, const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{1,4}$"));
+    static const QRegularExpression form = WholePattern("[0-9]{1,4}");
     if (!form.match(text).hasMatch())
         Fail(QStringLiteral("%1 %2: not a year").arg(option, Quoted(text)));
-    const int year = *ParseInteger(text);
-    if (year < firstYear || year > lastYear)
-        Fail(QStringLiteral("%1 %2: the year lies outside %3-%4").arg(option, Quoted(text)).arg(firstYear).arg(lastYear));
+    const int year = Number(option, text, text);
+    RequireCalendarYear(option, text, year);
     return year;
 }
 
 QDate ParseMonth(const QString &option, const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    static const QRegularExpression form = WholePattern("([0-9]{4})-([0-9]{2})");
     const auto match = form.match(text);
     if (!match.hasMatch())
         Fail(QStringLiteral("%1 %2: not a month of the form YYYY-MM").arg(option, Quoted(text)));
     const int year = ParseYear(option, match.captured(1));
-    const int month = *ParseInteger(match.captured(2));
+    const int month = Number(option, text, match.captured(2));
     if (month < 1 || month > 12)
         Fail(QStringLiteral("%1 %2: no such month").arg(option, Quoted(text)));
     return QDate(year, month, 1);
 }
 
+void ReadDatabase(const QCommandLineParser &parser, TCliRequest &request)
+{
+    if (!IsSet(parser, "db"))
+        return;
+    const QString name = Value(parser, "db");
+    // An empty name is no file; taking the program's own one instead would hide the mistake.
+    if (name.isEmpty())
+        Fail(QStringLiteral("--db \"\": no file name"));
+    request.database = name;
+}
+
 void ReadPlaces(const QCommandLineParser &parser, TCliRequest &request)
 {
-    const bool fromFile = parser.isSet(QStringLiteral("place")) || parser.isSet(QStringLiteral("all-places"));
-    const bool typed = parser.isSet(QStringLiteral("lat")) || parser.isSet(QStringLiteral("lon"));
+    const bool fromFile = IsSet(parser, "place") || IsSet(parser, "all-places");
+    const bool typed = IsSet(parser, "lat") || IsSet(parser, "lon");
     if (fromFile && typed)
         Fail(QStringLiteral("name places either from the locality file (--place, --all-places) or by --lat and --lon"));
     if (!fromFile && !typed)
@@ -137,78 +168,102 @@ void ReadPlaces(const QCommandLineParser &parser, TCliRequest &request)
     RequireOneAtMost(parser, {"place", "all-places"});
     if (fromFile) {
         for (const char *typedOnly : {"offset", "name"}) {
-            if (parser.isSet(QLatin1String(typedOnly)))
+            if (IsSet(parser, typedOnly))
                 Fail(QStringLiteral("%1 is for a place given by --lat and --lon").arg(Option(typedOnly)));
         }
         request.placeNames = parser.values(QStringLiteral("place"));
-        request.allPlaces = parser.isSet(QStringLiteral("all-places"));
-        request.database = parser.value(QStringLiteral("db"));
+        request.allPlaces = IsSet(parser, "all-places");
+        ReadDatabase(parser, request);
         return;
     }
-    if (parser.isSet(QStringLiteral("db")))
+    if (IsSet(parser, "db"))
         Fail(QStringLiteral("--db is for places from the locality file"));
-    if (!parser.isSet(QStringLiteral("lat")) || !parser.isSet(QStringLiteral("lon")))
+    if (!IsSet(parser, "lat") || !IsSet(parser, "lon"))
         Fail(QStringLiteral("a typed place needs both --lat and --lon"));
-    const QString latitudeText = parser.value(QStringLiteral("lat"));
+    const QString latitudeText = Value(parser, "lat");
     const auto latitude = ParseLatitude(latitudeText);
     if (!latitude)
         Fail(QStringLiteral("--lat %1: not a latitude (48:37:04N, 48.6178N or -33.9, at most 90°)").arg(Quoted(latitudeText)));
-    const QString longitudeText = parser.value(QStringLiteral("lon"));
+    const QString longitudeText = Value(parser, "lon");
     const auto longitude = ParseLongitude(longitudeText);
     if (!longitude)
         Fail(QStringLiteral("--lon %1: not a longitude (19:08:22E, 19.1394E or -77.03, at most 180°)").arg(Quoted(longitudeText)));
     std::optional<TOffsetText> offset = TOffsetText{QStringLiteral("0"), QStringLiteral("0")};
-    if (parser.isSet(QStringLiteral("offset"))) {
-        const QString offsetText = parser.value(QStringLiteral("offset"));
+    if (IsSet(parser, "offset")) {
+        const QString offsetText = Value(parser, "offset");
         offset = ParseClockOffset(offsetText);
         if (!offset)
             Fail(QStringLiteral("--offset %1: not a clock offset from -12:00 to +12:00 with 0 to 45 minutes").arg(Quoted(offsetText)));
     }
-    request.typedPlace = TypedLocality(parser.value(QStringLiteral("name")), *offset, *latitude, *longitude);
+    request.typedPlace = TypedLocality(ShownArgument(Value(parser, "name")), *offset, *latitude, *longitude);
 }
 
 void ReadDays(const QCommandLineParser &parser, TCliRequest &request, QDate today)
 {
-    RequireOneAtMost(parser, {"date", "month", "year"});
-    request.first = today;
-    if (parser.isSet(QStringLiteral("date"))) {
-        request.first = ParseDay(QStringLiteral("--date"), parser.value(QStringLiteral("date")));
-    } else if (parser.isSet(QStringLiteral("month"))) {
-        request.span = TCliRequest::Span::Month;
-        request.first = ParseMonth(QStringLiteral("--month"), parser.value(QStringLiteral("month")));
-    } else if (parser.isSet(QStringLiteral("year"))) {
-        request.span = TCliRequest::Span::Year;
-        request.first = QDate(ParseYear(QStringLiteral("--year"), parser.value(QStringLiteral("year"))), 1, 1);
+    const bool range = IsSet(parser, "from") || IsSet(parser, "to");
+    const int spans = int(IsSet(parser, "date")) + int(IsSet(parser, "month")) + int(IsSet(parser, "year")) + int(range);
+    if (spans > 1)
+        Fail(QStringLiteral("give only one of --date, --month, --year, or --from with --to"));
+    request.first = request.last = today;
+    if (IsSet(parser, "date")) {
+        request.first = request.last = ParseDay(QStringLiteral("--date"), Value(parser, "date"));
+    } else if (IsSet(parser, "month")) {
+        request.first = ParseMonth(QStringLiteral("--month"), Value(parser, "month"));
+        request.last = request.first.addDays(request.first.daysInMonth() - 1);
+        request.monthBlocks = true;
+    } else if (IsSet(parser, "year")) {
+        const int year = ParseYear(QStringLiteral("--year"), Value(parser, "year"));
+        request.first = QDate(year, 1, 1);
+        request.last = QDate(year, 12, 31);
+        request.monthBlocks = true;
+    } else if (range) {
+        if (!IsSet(parser, "from") || !IsSet(parser, "to"))
+            Fail(QStringLiteral("a range needs both --from and --to"));
+        request.first = ParseDay(QStringLiteral("--from"), Value(parser, "from"));
+        request.last = ParseDay(QStringLiteral("--to"), Value(parser, "to"));
+        if (request.last < request.first)
+            Fail(QStringLiteral("--to %1 lies before --from %2").arg(Quoted(Value(parser, "to")), Quoted(Value(parser, "from"))));
     }
+}
+
+void ReadZone(const QCommandLineParser &parser, TCliRequest &request)
+{
+    const QString zone = Value(parser, "zone");
+    if (!IsSystemZoneName(zone)) {
+        const QStringList nearest = NearestZoneNames(zone, SystemZoneNames(), 3);
+        Fail(QStringLiteral("--zone %1: not a time zone of this system%2")
+                 .arg(Quoted(zone),
+                      nearest.isEmpty() ? QString() : QStringLiteral("; the nearest: ") + nearest.join(QStringLiteral(", "))));
+    }
+    request.zone = zone;
+    request.basis = FindTimeBasis(tfLocal);
 }
 
 void ReadClock(const QCommandLineParser &parser, TCliRequest &request)
 {
     RequireOneAtMost(parser, {"basis", "zone"});
     request.basis = FindTimeBasis(tfCet);
-    if (parser.isSet(QStringLiteral("basis"))) {
-        const QString key = parser.value(QStringLiteral("basis"));
+    if (IsSet(parser, "basis")) {
+        const QString key = Value(parser, "basis");
         request.basis = FindTimeBasis(QStringView(key));
         if (!request.basis)
             Fail(QStringLiteral("--basis %1: not one of utc, cet, cest, local").arg(Quoted(key)));
     }
-    if (parser.isSet(QStringLiteral("zone"))) {
-        request.zone = parser.value(QStringLiteral("zone"));
-        if (!QTimeZone(request.zone.toUtf8()).isValid())
-            Fail(QStringLiteral("--zone %1: no such time zone").arg(Quoted(request.zone)));
-        request.basis = FindTimeBasis(tfLocal);
-    }
+    if (IsSet(parser, "zone"))
+        ReadZone(parser, request);
 }
 
 void ReadOutput(const QCommandLineParser &parser, TCliRequest &request)
 {
-    RequireOneAtMost(parser, {"csv", "json"});
-    if (parser.isSet(QStringLiteral("csv")))
+    RequireOneAtMost(parser, {"csv", "json", "ndjson"});
+    if (IsSet(parser, "csv"))
         request.format = TCliRequest::Format::Csv;
-    if (parser.isSet(QStringLiteral("json")))
+    if (IsSet(parser, "json"))
         request.format = TCliRequest::Format::Json;
-    if (parser.isSet(QStringLiteral("lang"))) {
-        const QString code = parser.value(QStringLiteral("lang"));
+    if (IsSet(parser, "ndjson"))
+        request.format = TCliRequest::Format::Ndjson;
+    if (IsSet(parser, "lang")) {
+        const QString code = Value(parser, "lang");
         const auto languages = UiLanguages();
         const auto found = std::find_if(languages.begin(), languages.end(),
                                         [&code](const TLanguageInfo &info) { return code == QLatin1String(info.code); });
@@ -222,7 +277,10 @@ void DefineOptions(QCommandLineParser &parser)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const TOptionRow &row : optionRows) {
-        QCommandLineOption option(QLatin1String(row.name), QLatin1String(row.description));
+        QStringList names{QLatin1String(row.name)};
+        if (row.shortName)
+            names << QLatin1String(row.shortName);
+        QCommandLineOption option(names, QLatin1String(row.description));
         if (row.valueName)
             option.setValueName(QLatin1String(row.valueName));
         parser.addOption(option);
@@ -230,6 +288,11 @@ void DefineOptions(QCommandLineParser &parser)
 }
 
 } // namespace
+
+std::span<const TOptionRow> CliOptions()
+{
+    return optionRows;
+}
 
 TCliRequest ParseArguments(const QStringList &arguments, QDate today)
 {
@@ -246,54 +309,28 @@ TCliRequest ParseArguments(const QStringList &arguments, QDate today)
     }
 
     TCliRequest request;
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
-        request.command = parser.isSet(QStringLiteral("help")) ? TCliRequest::Command::Help : TCliRequest::Command::Version;
+    if (IsSet(parser, "help") || IsSet(parser, "version")) {
+        request.command = IsSet(parser, "help") ? TCliRequest::Command::Help : TCliRequest::Command::Version;
         return request;
     }
     ReadOutput(parser, request);
     RequireOneAtMost(parser, {"easter", "moon"});
-    if (parser.isSet(QStringLiteral("easter"))) {
+    if (IsSet(parser, "easter")) {
         RefuseWith(parser, "easter", placeOptions);
         RefuseWith(parser, "easter", dayOptions);
         request.command = TCliRequest::Command::Easter;
-        request.easterYear = ParseYear(QStringLiteral("--easter"), parser.value(QStringLiteral("easter")));
+        request.easterYear = ParseYear(QStringLiteral("--easter"), Value(parser, "easter"));
         return request;
     }
-    if (parser.isSet(QStringLiteral("moon"))) {
+    if (IsSet(parser, "moon")) {
         RefuseWith(parser, "moon", placeOptions);
         RefuseWith(parser, "moon", dayOptions);
         request.command = TCliRequest::Command::Moon;
-        request.moonDate = ParseDay(QStringLiteral("--moon"), parser.value(QStringLiteral("moon")));
+        request.moonDate = ParseDay(QStringLiteral("--moon"), Value(parser, "moon"));
         return request;
     }
     ReadPlaces(parser, request);
     ReadDays(parser, request, today);
     ReadClock(parser, request);
     return request;
-}
-
-QString HelpText()
-{
-    QString text = QStringLiteral(
-        "Usage: orvik-cli [options]\n"
-        "Sunrise, solar noon and sunset for places and days, as Orvik computes them.\n\n"
-        "Options:\n");
-    for (const TOptionRow &row : optionRows) {
-        QString left = QStringLiteral("  --") + QLatin1String(row.name);
-        if (row.valueName)
-            left += QLatin1Char(' ') + QLatin1String(row.valueName);
-        text += left.leftJustified(26) + QLatin1Char(' ') + QString::fromUtf8(row.description) + QLatin1Char('\n');
-    }
-    text += QStringLiteral(
-        "\nThe locality file is the one the program uses (lokality.xml), or --db FILE;\n"
-        "without one, the program's nine default localities. Nothing is ever written.\n\n"
-        "Examples:\n"
-        "  orvik-cli --place \"SK - Žilina\" --date 2006-06-21 --lang en\n"
-        "  orvik-cli --all-places --month 2024-02 --csv\n"
-        "  orvik-cli --lat 48:37:04N --lon 19:08:22E --year 2024 --zone Europe/Bratislava --json\n"
-        "  orvik-cli --lat 78.2N --lon 15.6E --offset +1:00 --basis local --date 2024-06-21\n"
-        "  orvik-cli --easter 2038 --lang hu\n"
-        "  orvik-cli --moon 2006-06-21\n\n"
-        "A wrong argument gives one line on standard error and exit code 2.\n");
-    return text;
 }

@@ -9,23 +9,26 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 // What was asked for on the command line.
 struct TCliRequest {
     enum class Command { Help, Version, SunTimes, Easter, Moon };
-    enum class Span { Day, Month, Year };
-    enum class Format { Text, Csv, Json };
+    enum class Format { Text, Csv, Json, Ndjson };
 
     Command command = Command::SunTimes;
     // Places: names from the locality file, all of it, or one typed place.
     QStringList placeNames;
     bool allPlaces = false;
-    QString database; // empty: lokality.xml where the program keeps it
+    std::optional<QString> database; // none: lokality.xml where the program keeps it
     std::optional<TLocality> typedPlace;
-    // Days: the first day and how far the span reaches.
-    Span span = Span::Day;
+    // Days: from the first to the last, both included.
     QDate first;
+    QDate last;
+    // Whole months, each closed by an empty line in the result lines, as the
+    // window's month command writes them (--month, --year).
+    bool monthBlocks = false;
     // Clock: a time basis, or an IANA zone taken on each day.
     const TTimeBasis *basis = nullptr;
     QString zone;
@@ -45,5 +48,11 @@ public:
 // missing date. Throws TUsageError.
 TCliRequest ParseArguments(const QStringList &arguments, QDate today);
 
-// The text of --help.
-QString HelpText();
+// One option of the command line, as --help lists it.
+struct TOptionRow {
+    const char *name;
+    const char *shortName; // nullptr: none
+    const char *valueName; // nullptr: a flag
+    const char *description;
+};
+std::span<const TOptionRow> CliOptions();

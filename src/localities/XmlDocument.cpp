@@ -1,9 +1,10 @@
 #include "localities/XmlDocument.h"
 
 #include "platform/SafeFile.h"
+#include "texts/Texts.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <libxml/SAX2.h>
@@ -13,6 +14,7 @@
 #include <libxml/xmlwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <memory>
 #include <new>
@@ -140,6 +142,11 @@ bool IsBlank(const QString &text)
     });
 }
 
+bool IsBlankBytes(const xmlChar *text, int length)
+{
+    return std::all_of(text, text + length, [](xmlChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
 bool IsXmlCharacter(QChar c)
 {
     const char16_t u = c.unicode();
@@ -216,6 +223,9 @@ public:
         sax->cdataBlock = &TSaxReader::Characters;
         sax->reference = &TSaxReader::Reference;
         sax->entityDecl = &TSaxReader::EntityDeclaration;
+        sax->internalSubset = &TSaxReader::DocumentType;
+        sax->comment = &TSaxReader::Comment;
+        sax->processingInstruction = &TSaxReader::ProcessingInstruction;
         s_active = this;
     }
     ~TSaxReader() { s_active = nullptr; }
@@ -224,11 +234,12 @@ public:
 
     const QString &Failure() const { return m_failure; }
     bool Rooted() const { return m_rooted; }
+    bool Foreign() const { return m_foreign; }
     QByteArray rootPrefix, rootName, rootNamespace;
 
 private:
-    static void StartElement(void *context, const xmlChar *name, const xmlChar *prefix, const xmlChar *uri, int,
-                             const xmlChar **, int, int, const xmlChar **)
+    static void StartElement(void *context, const xmlChar *name, const xmlChar *prefix, const xmlChar *uri,
+                             int namespaces, const xmlChar **, int attributes, int, const xmlChar **)
     {
         TSaxReader &self = *s_active;
         if (context != self.m_context || !self.m_failure.isEmpty())
@@ -238,9 +249,12 @@ private:
             self.rootPrefix = Bytes(prefix);
             self.rootName = Bytes(name);
             self.rootNamespace = Bytes(uri);
+            // The writer declares the root's own namespace and nothing else.
+            self.NoteForeign(attributes > 0 || namespaces > (uri ? 1 : 0));
         } else if (self.m_depth == 1) {
             self.m_record = TLocality();
             self.m_seen.fill(false);
+            self.NoteForeign(!self.AsWritten(name, prefix, uri, namespaces, attributes, "Riadok"));
         } else if (self.m_depth == 2 && !prefix) {
             const int field = FieldOf(name);
             if (field >= 0 && !self.m_seen[field]) {
@@ -248,6 +262,10 @@ private:
                 self.m_text.clear();
                 self.m_fromEntities = 0;
             }
+            self.NoteForeign(field < 0 || self.m_seen[field]
+                             || !self.AsWritten(name, prefix, uri, namespaces, attributes, LocalityFieldNames[field]));
+        } else {
+            self.NoteForeign(true);
         }
         ++self.m_depth;
     }
@@ -274,8 +292,34 @@ private:
         TSaxReader &self = *s_active;
         if (context != self.m_context)
             self.FromEntity(context, length);
-        if (self.m_field >= 0 && self.m_failure.isEmpty())
+        // A stopped parser may have freed the text.
+        if (!self.m_failure.isEmpty())
+            return;
+        if (self.m_field >= 0)
             self.m_text.append(reinterpret_cast<const char *>(text), length);
+        else if (self.m_depth > 0)
+            self.NoteForeign(!IsBlankBytes(text, length));
+    }
+
+    static void DocumentType(void *context, const xmlChar *name, const xmlChar *externalId, const xmlChar *systemId)
+    {
+        s_active->NoteForeign(true);
+        xmlSAX2InternalSubset(context, name, externalId, systemId);
+    }
+
+    static void Comment(void *, const xmlChar *) { s_active->NoteForeign(true); }
+    static void ProcessingInstruction(void *, const xmlChar *, const xmlChar *) { s_active->NoteForeign(true); }
+
+    void NoteForeign(bool foreign) { m_foreign = m_foreign || foreign; }
+
+    // An element as the writer makes it: the name it writes, in the root's
+    // default namespace or none, with nothing declared on it.
+    bool AsWritten(const xmlChar *name, const xmlChar *prefix, const xmlChar *uri, int namespaces, int attributes,
+                   const char *written) const
+    {
+        const QByteArray inherited = rootPrefix.isEmpty() ? rootNamespace : QByteArray();
+        return !prefix && namespaces == 0 && attributes == 0 && Bytes(uri) == inherited
+               && xmlStrEqual(name, Xml(written));
     }
 
     // Each reference, after the text it gave, counts for the file with its
@@ -346,6 +390,7 @@ private:
     qsizetype m_count = 0;
     QHash<QByteArray, QString> m_shared;
     QString m_failure;
+    bool m_foreign = false;
 };
 
 struct OutputBytes {
@@ -378,6 +423,11 @@ bool IsUtf8(const QByteArray &encoding)
 
 } // namespace
 
+TLocalityFileWouldBeTooLarge::TLocalityFileWouldBeTooLarge(const QString &path)
+    : TFileWriteError(path, QString::number(MaxLocalityFileSize >> 20), Boxes::LocalityFileWouldBeTooLarge)
+{
+}
+
 QString StoredText(const QString &text)
 {
     if (std::all_of(text.begin(), text.end(), IsXmlCharacter) && !IsBlank(text))
@@ -395,25 +445,33 @@ TXmlDocument TXmlDocument::CreateEmpty()
 
 TXmlDocument TXmlDocument::Load(const QString &path, QVector<TLocality> &records)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError("Cannot read file", path, file.errorString());
-    // Checked before and after: a file may grow while it is read.
-    if (file.size() > MaxLocalityFileSize)
-        throw FileError("Cannot read file", path, QStringLiteral("the file is too large"));
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError("Cannot read file", path, file.errorString());
-    if (data.size() > MaxLocalityFileSize)
-        throw FileError("Cannot read file", path, QStringLiteral("the file is too large"));
-    // Room for as many records as the file can hold as the program writes
-    // them, so that the records are not moved while they grow.
-    records.reserve(records.size() + data.size() / 150);
+    const TFileRead file = ReadRegularFile(path, MaxLocalityFileSize);
+    switch (file.status) {
+    case TReadStatus::Read:
+        break;
+    case TReadStatus::Missing:
+        throw FileError("Cannot read file", path, SystemReason(ENOENT));
+    case TReadStatus::NotRegular:
+    case TReadStatus::TooLarge:
+    case TReadStatus::Unreadable:
+    case TReadStatus::Locked:
+        throw FileError("Cannot read file", path, RefusalText(file.refusal, ulEnglish));
+    }
     try {
-        return Parse(data, [&records](TLocality &&record) { records.append(std::move(record)); });
+        return Read(path, file, records);
     } catch (const std::runtime_error &error) {
         throw FileError("Not a well-formed XML file", path, QString::fromUtf8(error.what()));
     }
+}
+
+TXmlDocument TXmlDocument::Read(const QString &path, const TFileRead &file, QVector<TLocality> &records)
+{
+    // Room for as many records as the file can hold as the program writes
+    // them, so that the records are not moved while they grow.
+    records.reserve(records.size() + file.bytes.size() / 150);
+    TXmlDocument document = Parse(file.bytes, [&records](TLocality &&record) { records.append(std::move(record)); });
+    document.SetFileIdentity(path, file.identity);
+    return document;
 }
 
 TXmlDocument TXmlDocument::Parse(const QByteArray &bytes, const std::function<void(TLocality &&)> &onRecord)
@@ -447,17 +505,47 @@ TXmlDocument TXmlDocument::Parse(const QByteArray &bytes, const std::function<vo
     document.m_rootPrefix = reader.rootPrefix;
     document.m_rootName = reader.rootName;
     document.m_rootNamespace = reader.rootNamespace;
+    document.m_foreignContent = reader.Foreign();
     return document;
 }
 
 void TXmlDocument::Save(const QString &path, const QVector<TLocality> &records)
+{
+    const QByteArray bytes = Serialized(records, path);
+    Written(path, ReplaceFile(path, bytes));
+}
+
+QByteArray TXmlDocument::Serialized(const QVector<TLocality> &records, const QString &path)
 {
     std::optional<QByteArray> bytes = InDeclaredEncoding(records);
     if (!bytes) {
         m_encoding = "UTF-8";
         bytes = Serialize(records);
     }
-    WriteFileAtomically(path, *bytes);
+    // The writer's layout is longer than a compact file's: a file read at the
+    // limit can grow past it by one change, and would then never be read again.
+    if (bytes->size() > MaxLocalityFileSize)
+        throw TLocalityFileWouldBeTooLarge(path);
+    return *bytes;
+}
+
+void TXmlDocument::Written(const QString &path, const TFileIdentity &identity)
+{
+    SetFileIdentity(path, identity);
+    m_foreignContent = false;
+}
+
+void TXmlDocument::SetFileIdentity(const QString &path, const TFileIdentity &identity)
+{
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    m_file = identity;
+}
+
+std::optional<TFileIdentity> TXmlDocument::FileIdentity(const QString &path) const
+{
+    if (m_file && m_filePath == QFileInfo(path).absoluteFilePath())
+        return m_file;
+    return std::nullopt;
 }
 
 std::optional<QByteArray> TXmlDocument::InDeclaredEncoding(const QVector<TLocality> &records) const

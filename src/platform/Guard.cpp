@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QVariant>
 
+#include <new>
 #include <optional>
 
 int StrToInt(const QString &text)
@@ -47,10 +48,14 @@ void SetWindowLanguage(QObject *window, TUiLanguage language)
 
 QString FailureMessage(const std::exception &failure, const QObject *window)
 {
-    const auto *unwritten = dynamic_cast<const TFileWriteError *>(&failure);
     const std::optional<TUiLanguage> language = windowLanguage(window);
-    if (unwritten && language)
-        return unwritten->message(*language);
+    if (language) {
+        if (const auto *unwritten = dynamic_cast<const TFileWriteError *>(&failure))
+            return unwritten->message(*language);
+        // The library's own words would be English, and no help to anyone.
+        if (dynamic_cast<const std::bad_alloc *>(&failure))
+            return Boxes::OutOfMemory.in(*language);
+    }
     return QString::fromUtf8(failure.what());
 }
 

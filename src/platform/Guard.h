@@ -30,8 +30,9 @@ QString ErrorBoxText(const QString &message);
 void SetWindowLanguage(QObject *window, TUiLanguage language);
 
 // What the general error box says about a failure: the program's own words
-// for a file that cannot be written in the language of the window (or of its
-// nearest owner that has one), else the failure's own message.
+// for a file that cannot be written, and for memory that ran out, in the
+// language of the window (or of its nearest owner that has one), else the
+// failure's own message.
 QString FailureMessage(const std::exception &failure, const QObject *window);
 
 // Runs a handler; a failure escaping it is shown in the general error box

@@ -4,7 +4,6 @@
 #include "platform/SafeFile.h"
 #include "texts/Texts.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -63,10 +62,14 @@ QString valueText(const QByteArray &line)
 TIniFile::TIniFile(QString path)
     : m_path(std::move(path))
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    RecoverInterruptedUpdate(m_path);
+    TFileRead read = ReadRegularFile(m_path, MaxSettingsFileSize);
+    if (read.status != TReadStatus::Read) {
+        if (read.status != TReadStatus::Missing)
+            m_refusal = read.refusal;
         return;
-    QByteArray data = file.readAll();
+    }
+    QByteArray data = std::move(read.bytes);
     if (data.startsWith(Utf8ByteOrderMark)) {
         m_byteOrderMark = Utf8ByteOrderMark;
         data.remove(0, m_byteOrderMark.size());
@@ -135,7 +138,7 @@ void TIniFile::Save() const
     try {
         WriteFileAtomically(m_path, data);
     } catch (const TFileWriteError &e) {
-        throw TFileWriteError(QFileInfo(m_path).absoluteFilePath(), e.reason(), Boxes::SettingsNotWritten);
+        throw TFileWriteError(QFileInfo(m_path).absoluteFilePath(), e, Boxes::SettingsNotWritten);
     }
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/FileRead.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <optional>
+
+// The most of a settings file that is read: far more than a settings file
+// edited by hand ever holds.
+inline constexpr qint64 MaxSettingsFileSize = qint64(1) << 20;
 
 // An initialisation file in the Windows layout ("[section]" lines, then
 // "key=value" lines), read and written the way the Windows profile calls do:
@@ -14,10 +20,14 @@
 // for reading and kept for writing.
 class TIniFile {
 public:
-    // A missing or unreadable file reads as an empty one.
+    // A missing file reads as an empty one; so does one that is refused:
+    // anything but an ordinary file, one larger than MaxSettingsFileSize, one
+    // the system does not let this process read.
     explicit TIniFile(QString path);
 
     QString fileName() const { return m_path; }
+    // Why the file was not read; nothing when it was, or when there is none.
+    const std::optional<TFileRefusal> &refusal() const { return m_refusal; }
 
     // The value, or defaultValue when the key is missing or not a decimal integer.
     int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
@@ -37,6 +47,7 @@ private:
     void insertLine(qsizetype at, const QByteArray &text);
 
     QString m_path;
+    std::optional<TFileRefusal> m_refusal;
     QByteArray m_byteOrderMark;
     QList<QByteArray> m_lines; // each with its own line end, as read
     QByteArray m_lineEnd = "\n"; // for the lines the program adds

@@ -264,7 +264,7 @@ void TfrmTabulka::closeEvent(QCloseEvent *event)
 {
     // A save that fails here is reported, and the window stays open.
     bool mayClose = false;
-    RunGuarded(m_dialogs, this, [this, &mayClose] { mayClose = Dotaz(); });
+    RunGuarded(m_dialogs, this, [this, &mayClose] { mayClose = Dotaz(); }, this);
     event->setAccepted(mayClose);
     if (mayClose)
         FormClose();
@@ -307,7 +307,8 @@ IDialogs::Answer TfrmTabulka::ShowBox(const TBoxText &box, IDialogs::Icon icon, 
 
 void TfrmTabulka::mnuTlacitClick()
 {
-    // Whatever goes wrong, the user learns only that the printer is not ready.
+    // A PDF that cannot be written is named with the reason; whatever else
+    // goes wrong, the user learns only that the printer is not ready.
     try {
         QPrinter printer(QPrinter::HighResolution);
         if (!m_dialogs.choosePrinter(this, printer))
@@ -320,6 +321,10 @@ void TfrmTabulka::mnuTlacitClick()
             [this](QPainter &canvas, int page, TPrintRect area, bool &go) { PrintFooter(canvas, page, area, go); });
         m_dialogs.message(this, IDialogs::Icon::None, ProgramTitle,
                           TableTexts::PagesPrinted.in(m_setup.language()).arg(pages));
+    } catch (const TFileWriteError &e) {
+        const TUiLanguage language = m_setup.language();
+        m_dialogs.message(this, IDialogs::Icon::Error, Boxes::PrinterError.title.in(language),
+                          ErrorBoxText(e.message(language)));
     } catch (const std::exception &) {
         ShowBox(Boxes::PrinterError, IDialogs::Icon::Error);
     }

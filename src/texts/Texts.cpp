@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct TSlotRow {
@@ -297,7 +300,150 @@ const TTriText LocalityFileLimit = {
     "A program legfeljebb %1 MB-os fájlt olvas be.",
 };
 
+const TBoxText LocalityFileUnreadable = {
+    {" Chyba súboru", " File error", " Fájlhiba"},
+    {"Súbor »lokality.xml« sa nedá čítať: %1\n\r\n\r"
+     "Program ho nemení a pracuje bez databázy lokalít; vlastné údaje môžete zadávať.",
+     "File »lokality.xml« cannot be read: %1\n\r\n\r"
+     "The program leaves it as it is and runs without the locality database; you can fill in your own data.",
+     "A »lokality.xml« fájl nem olvasható: %1\n\r\n\r"
+     "A program nem módosítja, és helyszín-adatbázis nélkül fut; saját adatokat megadhat."},
+};
+
+const TBoxText DamagedFileNotMoved = {
+    {" Chyba v súbore", " Error in data", " Hiba az adatokban"},
+    {"Súbor »lokality.xml« je poškodený a nedá sa odložiť nabok: %1\n\r\n\r"
+     "Program ho nemení a pracuje bez databázy lokalít.\n\r\n\r"
+     "Súbor opravte, alebo ho presuňte inam (prípadne povoľte zápis do jeho priečinka) a program spustite znova: "
+     "potom sa otvorí s preddefinovanou databázou.",
+     "File »lokality.xml« is damaged and cannot be moved aside: %1\n\r\n\r"
+     "The program leaves it as it is and runs without the locality database.\n\r\n\r"
+     "Repair the file, or move it elsewhere (or let the program write to its folder) and start the program again: "
+     "it then opens with the predefined database.",
+     "A »lokality.xml« fájl sérült, és nem tehető félre: %1\n\r\n\r"
+     "A program nem módosítja, és helyszín-adatbázis nélkül fut.\n\r\n\r"
+     "Javítsa ki a fájlt, vagy helyezze át máshová (vagy tegye írhatóvá a mappáját), és indítsa újra a programot: "
+     "akkor új alap-adatbázissal indul."},
+};
+
+const TBoxText HandEditsKept = {
+    {" Záloha súboru", " File backup", " Biztonsági másolat"},
+    {"Súbor »lokality.xml« obsahoval aj to, čo program nezapisuje (komentáre, ďalšie prvky alebo DOCTYPE).\n\r\n\r"
+     "Pred jeho prvým prepísaním ho program uschoval ako »%1«.",
+     "File »lokality.xml« held more than the program writes (comments, other elements or a DOCTYPE).\n\r\n\r"
+     "Before rewriting it for the first time, the program kept it as »%1«.",
+     "A »lokality.xml« fájl olyat is tartalmazott, amit a program nem ír ki (megjegyzéseket, további elemeket vagy "
+     "DOCTYPE-ot).\n\r\n\r"
+     "Az első felülírás előtt a program megőrizte: »%1«."},
+};
+
+const TTriText LocalityFileChanged = {
+    "Súbor »%1« medzitým zmenil iný program; zmena sa doň nezapísala, aby sa jeho obsah nestratil",
+    "Another program has changed the file \"%1\" since it was read; the change was not written, so that its "
+    "contents are not lost",
+    "A(z) »%1« fájlt időközben egy másik program módosította; a változás nem íródott bele, hogy a tartalma ne "
+    "vesszen el",
+};
+
+const TTriText LocalityFileWouldBeTooLarge = {
+    "Zmena sa nezapísala: súbor »%1« by bol väčší ako %2 MB a taký program už nenačíta. Súbor zostáva, ako bol",
+    "The change was not written: the file \"%1\" would be larger than %2 MB, which the program cannot read again. "
+    "The file stays as it was",
+    "A változás nem íródott ki: a(z) »%1« fájl nagyobb lenne %2 MB-nál, azt pedig a program már nem tudná "
+    "beolvasni. A fájl változatlan marad",
+};
+
+const TBoxText SettingsFileRefused = {
+    {" Upozornenie", " Warning", " Figyelmeztetés"},
+    {"Súbor nastavení »%1« sa nedá načítať: %2\n\r\n\r"
+     "Program použije predvolené nastavenia a tento súbor nezmení.",
+     "The settings file \"%1\" cannot be read: %2\n\r\n\r"
+     "The program uses its default settings and leaves this file as it is.",
+     "A(z) »%1« beállításfájl nem olvasható: %2\n\r\n\r"
+     "A program az alapbeállításokat használja, és ezt a fájlt nem módosítja."},
+};
+
+const TBoxText InstanceFolderRefused = {
+    {" Upozornenie", " Warning", " Figyelmeztetés"},
+    {"Priečinok »%1« sa na zámok programu nepoužije: %2.\n\r\n\r"
+     "Program sa spustí, ale nezistí, či už nie je spustený. "
+     "Nastavte premennú XDG_RUNTIME_DIR na priečinok, ktorý patrí len vám.",
+     "The folder \"%1\" is not used for the program's lock: %2.\n\r\n\r"
+     "The program starts, but it cannot tell whether it runs already. "
+     "Set XDG_RUNTIME_DIR to a folder that is yours alone.",
+     "A(z) »%1« mappa nem használható a program zárolására: %2.\n\r\n\r"
+     "A program elindul, de nem tudja megállapítani, hogy fut-e már. "
+     "Állítsa az XDG_RUNTIME_DIR változót egy csak az Ön által használt mappára."},
+};
+
+const TBoxText InstanceLockFailed = {
+    {" Upozornenie", " Warning", " Figyelmeztetés"},
+    {"Zámok programu »%1« sa nedá vytvoriť: %2\n\r\n\r"
+     "Program sa spustí, ale nezistí, či už nie je spustený.",
+     "The program's lock \"%1\" cannot be made: %2\n\r\n\r"
+     "The program starts, but it cannot tell whether it runs already.",
+     "A program zárolófájlja (»%1«) nem hozható létre: %2\n\r\n\r"
+     "A program elindul, de nem tudja megállapítani, hogy fut-e már."},
+};
+
+const TTriText OutOfMemory = {
+    "Na túto operáciu nie je dosť pamäte",
+    "There is not enough memory for this",
+    "Ehhez a művelethez nincs elég memória",
+};
+
 } // namespace Boxes
+
+namespace Refusals {
+
+const TTriText NotRegular = {
+    "nie je to obyčajný súbor, ale %1",
+    "it is not an ordinary file but %1",
+    "nem közönséges fájl, hanem %1",
+};
+
+const TTriText TooLarge = {
+    "je väčší ako %1 MB",
+    "it is larger than %1 MB",
+    "nagyobb, mint %1 MB",
+};
+
+const TTriText Locked = {
+    "iný program drží jeho zámok »%1«",
+    "another program holds its lock \"%1\"",
+    "egy másik program tartja a zárolását (»%1«)",
+};
+
+const TTriText FolderOfAnotherUser = {
+    "patrí inému používateľovi",
+    "it belongs to another user",
+    "más felhasználóé",
+};
+
+const TTriText FolderOpenToOthers = {
+    "môžu doň zapisovať aj iní",
+    "others can write to it",
+    "mások is írhatnak bele",
+};
+
+} // namespace Refusals
+
+namespace {
+
+const TTriText fileKindNames[] = {
+    {"priečinok", "a folder", "mappa"},
+    {"pomenovaná rúra (FIFO)", "a named pipe (FIFO)", "nevesített csővezeték (FIFO)"},
+    {"zariadenie", "a device", "eszközfájl"},
+    {"soket", "a socket", "socket"},
+    {"iný druh súboru", "another kind of file", "másfajta fájl"},
+};
+
+} // namespace
+
+const TTriText &FileKindName(int kind)
+{
+    return fileKindNames[std::clamp(kind, 0, int(std::size(fileKindNames)) - 1)];
+}
 
 const TTriText EasterMarch = {" MARCA", " MARCH", "MÁRCIUS"};
 const TTriText EasterApril = {" APRÍLA", " APRIL", "ÁPRILIS"};
@@ -308,6 +454,11 @@ const TNamedText aboutCaptionRows[] = {
     {"ProductName", {"ORVIK v4.0", "ORVIK v4.0", "ORVIK v4.0"}},
     {"Label2", {"e-mail :", "e-mail :", "e-mail :"}},
     {"Label5", {"WWW :", "WWW :", "WWW :"}},
+    // Unbreakable blanks keep a licence's name and a copyright sign with what they belong to.
+    {"Label7",
+     {"Miesta: GeoNames (geonames.org), CC\u00a0BY\u00a04.0\nČasové pásma: tz-lookup, CC0; hranice ©\u00a0prispievatelia OpenStreetMap",
+      "Places: GeoNames (geonames.org), CC\u00a0BY\u00a04.0\nTime zones: tz-lookup, CC0; borders ©\u00a0OpenStreetMap contributors",
+      "Helyek: GeoNames (geonames.org), CC\u00a0BY\u00a04.0\nIdőzónák: tz-lookup, CC0; határok ©\u00a0az OpenStreetMap közreműködői"}},
     {"OKButton", {"OK", "OK", "OK"}},
 };
 

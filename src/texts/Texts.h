@@ -79,6 +79,23 @@ extern const TTriText FileNotWritten;
 extern const TTriText SettingsNotWritten;
 extern const TBoxText LocalityFileTooLarge;
 extern const TTriText LocalityFileLimit; // %1 = the largest size read, in MB
+// The locality file is not read and not changed: %1 why (RefusalText).
+extern const TBoxText LocalityFileUnreadable;
+// A damaged locality file that could not be renamed: %1 the system's reason.
+extern const TBoxText DamagedFileNotMoved;
+// Before the first rewrite of a file holding what the program does not
+// write: %1 the name of the copy.
+extern const TBoxText HandEditsKept;
+// The general error box about a write that was not made: %1 the file.
+extern const TTriText LocalityFileChanged;
+extern const TTriText LocalityFileWouldBeTooLarge; // %2 the largest size read, in MB
+// The settings file is not read and not written: %1 the file, %2 why (RefusalText).
+extern const TBoxText SettingsFileRefused;
+// The single-instance lock: %1 the folder or the lock file, %2 why.
+extern const TBoxText InstanceFolderRefused;
+extern const TBoxText InstanceLockFailed;
+// The general error box when memory ran out.
+extern const TTriText OutOfMemory;
 // The general error box about a picture that cannot be read: %1 its path under the data folder.
 extern const TTriText PictureNotOpened;
 // The general error box about a link the desktop did not open: %1 the page or address, %2 why.
@@ -87,6 +104,20 @@ extern const TTriText LinkPageMissing;
 extern const TTriText LinkNoLauncher;
 extern const TTriText LinkLauncherFailed;
 } // namespace Boxes
+
+// Why a file was not read, after the program's own sentence.
+namespace Refusals {
+extern const TTriText NotRegular; // %1 what the path names (FileKindName)
+extern const TTriText TooLarge;   // %1 the largest size read, in MB
+extern const TTriText Locked;     // %1 the lock file's name
+// Why a folder does not take the single-instance lock.
+extern const TTriText FolderOfAnotherUser;
+extern const TTriText FolderOpenToOthers;
+} // namespace Refusals
+
+// What a path names when it is not an ordinary file, by TFileKind: a folder,
+// a named pipe, a device, a socket, anything else.
+const TTriText &FileKindName(int kind);
 
 // The month words of the Easter sentence, with their blanks.
 extern const TTriText EasterMarch;

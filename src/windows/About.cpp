@@ -70,6 +70,12 @@ TfrmAbout::TfrmAbout(TUiLanguage language, std::function<void(const QUrl &)> ope
     addresses->addWidget(web, 1, 1);
     addresses->setColumnStretch(1, 1);
     rows->addLayout(addresses);
+    rows->addSpacing(productNamePixels);
+
+    // Where the gazetteer and the zone map come from, as their licences ask.
+    auto *sources = centred(named(new QLabel, "Label7"));
+    sources->setWordWrap(true);
+    rows->addWidget(sources);
     connect(mail, &QLabel::linkActivated, this, [this] { Label3Click(); });
     connect(web, &QLabel::linkActivated, this, [this] { Label6Click(); });
 

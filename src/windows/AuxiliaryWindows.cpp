@@ -58,6 +58,18 @@ void TAuxiliaryWindows::CloseMaps()
         map->Close();
 }
 
+void TAuxiliaryWindows::SetMapPlace(const QString &name, double latitude, double longitudeEast)
+{
+    for (const auto &map : m_maps)
+        map->SetPlace(name, latitude, longitudeEast);
+}
+
+void TAuxiliaryWindows::SetMapMoment(const QDateTime &moment)
+{
+    for (const auto &map : m_maps)
+        map->SetMoment(moment);
+}
+
 void TAuxiliaryWindows::OpenHelp(TUiLanguage language)
 {
     OpenLink(LocalHelpUrl(m_env.folders, language), language);

@@ -38,6 +38,11 @@ public:
     void OpenMap(TMap map, const TTextSlots &texts, TUiLanguage language);
     // A switch of the language closes the open maps, the world map first.
     void CloseMaps();
+    // The place and the moment for both maps, as TMapOpener takes them.
+    void SetMapPlace(const QString &name, double latitude, double longitudeEast);
+    void SetMapMoment(const QDateTime &moment);
+    // Each map's opener, for its picked() signal.
+    TMapOpener &Map(TMap map) { return *m_maps[int(map)]; }
     void OpenHelp(TUiLanguage language);
     void OpenOnLineHelp(TUiLanguage language);
     void ShowAbout(const QString &title, TUiLanguage language);

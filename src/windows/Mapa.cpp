@@ -1,13 +1,16 @@
 #include "windows/Mapa.h"
 
+#include "astro/Subsolar.h"
 #include "platform/Dialogs.h"
+#include "results/DateText.h"
 #include "widgets/Look.h"
 #include "widgets/NamedControls.h"
+#include "windows/MapPicture.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QPixmap>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -22,11 +25,20 @@ TfrmMap *create(const QString &picturePath, QWidget *owner)
 }
 
 const TMapInfo maps[] = {
-    {"frmSvet", "svet.gif", {897, 467}, &TTextSlots::txtTitleWorldMap, "mnuSvet", "btnSvet",
+    {"frmSvet", "svet.gif", "svet.json", {897, 467}, true, &TTextSlots::txtTitleWorldMap, "mnuSvet", "btnSvet",
      &create<TfrmSvet>},
-    {"frmSlovakia", "slovensko.gif", {670, 460}, &TTextSlots::txtTitleSlovakiaMap, "mnuSlovensko",
-     "btnSlovensko", &create<TfrmSlovakia>},
+    {"frmSlovakia", "slovensko.gif", "slovensko.json", {670, 460}, false, &TTextSlots::txtTitleSlovakiaMap,
+     "mnuSlovensko", "btnSlovensko", &create<TfrmSlovakia>},
 };
+
+// The moment as the solar chain takes it: UTC, as a TDateTime.
+std::optional<TDateTime> utcMoment(const QDateTime &moment)
+{
+    const QDateTime utc = moment.toUTC();
+    if (!moment.isValid() || utc.date().year() < 1 || utc.date().year() > 9999)
+        return std::nullopt;
+    return FromQDate(utc.date()) + utc.time().msecsSinceStartOfDay() / 86'400'000.0;
+}
 
 } // namespace
 
@@ -38,17 +50,29 @@ const TMapInfo &MapInfo(TMap map)
 TfrmMap::TfrmMap(TMap map, const QString &picturePath, QWidget *owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_info(MapInfo(map))
 {
-    const TMapInfo &info = MapInfo(map);
-    setObjectName(QLatin1String(info.instance));
+    setObjectName(QLatin1String(m_info.instance));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(info.pictureSize);
-    Image1 = named(new QLabel(this), "Image1");
-    Image1->setGeometry(QRect(QPoint(0, 0), info.pictureSize));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPixmap picture;
-    m_loaded = picture.load(picturePath);
-    Image1->setPixmap(picture);
+    setFixedSize(m_info.pictureSize);
+    Image1 = named(new TMapPicture(this), "Image1");
+    Image1->setGeometry(QRect(QPoint(0, 0), m_info.pictureSize));
+    m_loaded = Image1->Load(picturePath);
+    Image1->SetProjection(ReadMapBounds(QFileInfo(picturePath).dir().filePath(QLatin1String(m_info.bounds))));
+    connect(Image1, &TMapPicture::picked, this, &TfrmMap::picked);
+}
+
+void TfrmMap::SetPlace(const QString &name, double latitude, double longitudeEast)
+{
+    Image1->SetPlace(name, latitude, longitudeEast);
+}
+
+void TfrmMap::SetMoment(const QDateTime &moment)
+{
+    if (!m_info.shadesNight)
+        return;
+    const std::optional<TDateTime> utc = utcMoment(moment);
+    Image1->SetSun(utc ? std::optional(SubsolarPointAt(*utc)) : std::nullopt);
 }
 
 void TfrmMap::keyPressEvent(QKeyEvent *event)
@@ -95,6 +119,10 @@ void TMapOpener::Open(const TTextSlots &texts, TUiLanguage language)
         m_window = nullptr;
         ShowState(true, false);
     });
+    connect(m_window, &TfrmMap::picked, this, &TMapOpener::picked);
+    if (m_place)
+        m_window->SetPlace(m_place->name, m_place->latitude, m_place->longitudeEast);
+    m_window->SetMoment(m_moment);
     m_window->setWindowTitle(texts.*m_map.title);
     placeInScreenCentre(m_window);
     m_window->show();
@@ -105,6 +133,20 @@ void TMapOpener::Close()
 {
     if (m_window)
         m_window->close();
+}
+
+void TMapOpener::SetPlace(const QString &name, double latitude, double longitudeEast)
+{
+    m_place = Place{name, latitude, longitudeEast};
+    if (m_window)
+        m_window->SetPlace(name, latitude, longitudeEast);
+}
+
+void TMapOpener::SetMoment(const QDateTime &moment)
+{
+    m_moment = moment;
+    if (m_window)
+        m_window->SetMoment(moment);
 }
 
 void TMapOpener::ShowState(bool available, bool open)

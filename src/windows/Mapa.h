@@ -3,14 +3,17 @@
 #include "platform/Folders.h"
 #include "texts/Texts.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
 
+#include <optional>
+
 class IDialogs;
 class QAction;
-class QLabel;
 class QToolButton;
+class TMapPicture;
 class TNamedControls;
 class TfrmMap;
 
@@ -20,7 +23,9 @@ enum class TMap { World, Slovakia };
 struct TMapInfo {
     const char *instance; // the window's object name
     const char *picture;  // the file name in the pictures folder
+    const char *bounds;   // the picture's projection bounds, beside it
     QSize pictureSize;    // the picture box, the whole inside of the window
+    bool shadesNight;     // veils night and twilight at the moment set
     QString TTextSlots::*title;
     const char *menuItem; // the main window's menu item and tool button that open it
     const char *button;
@@ -30,7 +35,12 @@ struct TMapInfo {
 const TMapInfo &MapInfo(TMap map);
 
 // A map at its own size from the top-left corner, in a window of fixed size
-// beside the main window. Esc closes it; freed when it closes.
+// beside the main window. Esc closes it; freed when it closes. Where its
+// projection bounds can be read, it marks the place set, picks a place by a
+// click and, on the world map, veils night and twilight at the moment set.
+//
+// Coordinates are decimal degrees, north and EAST positive, as maps are
+// drawn; the sun-time component's longitude counts west positive.
 class TfrmMap : public QWidget {
     Q_OBJECT
 
@@ -40,15 +50,24 @@ public:
 
     bool Loaded() const { return m_loaded; }
 
+    // A dot with the name beside it; an empty name, the dot alone.
+    void SetPlace(const QString &name, double latitude, double longitudeEast);
+    // The Sun's place at this moment, in whatever zone it is given; an
+    // invalid moment, or one outside the years 1-9999, veils nothing.
+    void SetMoment(const QDateTime &moment);
+
 signals:
     void closed();
+    // A click on the map: the middle of the pixel under the mouse.
+    void picked(double latitude, double longitudeEast);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QLabel *Image1 = nullptr;
+    const TMapInfo &m_info;
+    TMapPicture *Image1 = nullptr;
     bool m_loaded = false;
 };
 
@@ -80,7 +99,22 @@ public:
     void Open(const TTextSlots &texts, TUiLanguage language);
     void Close();
 
+    // What the map shows, now if it is open and whenever it opens: the place
+    // and the moment as TfrmMap takes them.
+    void SetPlace(const QString &name, double latitude, double longitudeEast);
+    void SetMoment(const QDateTime &moment);
+
+signals:
+    // From the open map, as TfrmMap::picked.
+    void picked(double latitude, double longitudeEast);
+
 private:
+    struct Place {
+        QString name;
+        double latitude;
+        double longitudeEast;
+    };
+
     void ShowState(bool available, bool open);
 
     const TMapInfo &m_map;
@@ -90,4 +124,6 @@ private:
     QAction *m_item;
     QToolButton *m_button;
     QPointer<TfrmMap> m_window;
+    std::optional<Place> m_place;
+    QDateTime m_moment;
 };

@@ -48,6 +48,7 @@ const PlaceCase PlaceCases[] = {
     {"below the primary, beside the second", {100, 1000}, {100, 268}},
     {"as far right as a number goes", {2147483647, 100}, {324, 100}},
     {"as far up as a number goes", {100, -2147483647 - 1}, {100, 30}},
+    {"as far left and down as numbers go", {-2147483647 - 1, 2147483647}, {0, 268}},
 };
 INSTANTIATE_TEST_SUITE_P(Places, FramePositionTest, ::testing::ValuesIn(PlaceCases));
 

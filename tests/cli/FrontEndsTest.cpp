@@ -2,7 +2,7 @@
 // same place, day, time basis and language: one table of cases drives both.
 
 #include "app/OrvikFixture.h"
-#include "cli/Cli.h"
+#include "CliRun.h"
 #include "support/Records.h"
 #include "table/Tabulka.h"
 
@@ -96,7 +96,7 @@ protected:
         arguments << QStringLiteral("--date") << c.day.toString(Qt::ISODate) << QStringLiteral("--basis")
                   << QLatin1String(c.basis) << QStringLiteral("--lang") << QLatin1String(c.language);
         // The window made lokality.xml with the defaults in its folder.
-        const TCliResult result = RunCli(arguments, {c.day, path(QStringLiteral("lokality.xml")), locale});
+        const TCollectedRun result = RunCollected(arguments, {c.day, path(QStringLiteral("lokality.xml")), locale});
         EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
         return result.output;
     }

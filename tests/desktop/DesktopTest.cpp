@@ -111,6 +111,47 @@ TEST_F(DesktopTest, SecondInstanceEndsAtOnceAndTheFirstClosesInOrder)
     EXPECT_TRUE(text.contains(QLatin1String("formatcasu=1"))) << text.toStdString();
 }
 
+// A second start asks the running instance, through its lock's channel, to
+// come back and to the front, and ends.
+TEST_F(DesktopTest, ASecondStartBringsBackTheRunningWindow)
+{
+    QProcess first;
+    const xcb_window_t window = startShown(first);
+    ASSERT_NE(window, 0u) << "the main window did not appear";
+    x.iconify(window);
+    ASSERT_TRUE(WaitFor([&] { return x.isIconic(window); }, timeoutMs)) << "the window manager did not minimise it";
+
+    QProcess second;
+    start(second);
+    ASSERT_TRUE(second.waitForFinished(timeoutMs));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(WaitFor([&] { return !x.isIconic(window); }, timeoutMs)) << "the running window stayed minimised";
+    EXPECT_NE(x.waitForActive([window](xcb_window_t active) { return active == window; }, timeoutMs), 0u)
+        << "the running window did not come to the front";
+    closeWithAltF4(first, window);
+}
+
+// A runtime folder that others may write to could let them hold the lock:
+// the program says so and runs all the same.
+TEST_F(DesktopTest, ARuntimeFolderOpenToOthersIsSaidAndTheProgramRuns)
+{
+    ASSERT_TRUE(QFile::setPermissions(program.runtimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                   | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                                   | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    QProcess process;
+    start(process);
+    const xcb_window_t box = x.waitForActiveTitle(QStringLiteral(" Upozornenie"), timeoutMs);
+    ASSERT_NE(box, 0u) << "the box about the lock did not appear";
+    x.keys({keyReturn});
+    ASSERT_TRUE(x.waitUntilGone(box, timeoutMs));
+    const xcb_window_t window = x.waitForTitle(mainTitle, timeoutMs);
+    ASSERT_NE(window, 0u) << "the main window did not appear";
+    EXPECT_TRUE(QDir(program.runtimeFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty())
+        << "a lock was made in the folder";
+    closeWithAltF4(process, window);
+}
+
 // The settings file means the frame's outer corner: the frame stands there,
 // and the same corner is written back, start after start.
 TEST_F(DesktopTest, ThePositionStaysOverThreeStartsClosedWithAltF4)

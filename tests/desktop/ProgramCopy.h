@@ -20,6 +20,8 @@ public:
     bool copyData();
 
     QString path() const { return filePath(QStringLiteral("orvik")); }
+    // The runtime folder the copy is started with: its single-instance lock.
+    QString runtimeFolder() const { return m_runtime.path(); }
     QString filePath(const QString &name) const { return m_folder.filePath(name); }
 
     // How a start differs from the usual one.

@@ -232,16 +232,7 @@ xcb_window_t XServer::waitForActiveTitle(const QString &wanted, int timeoutMs)
 
 bool XServer::activate(xcb_window_t window, int timeoutMs)
 {
-    xcb_client_message_event_t message = {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atom("_NET_ACTIVE_WINDOW");
-    message.data.data32[0] = sourcePager;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(m_connection);
+    askWindowManager(window, "_NET_ACTIVE_WINDOW", sourcePager, XCB_CURRENT_TIME);
     return waitForActive([window](xcb_window_t active) { return active == window; }, timeoutMs) != 0;
 }
 
@@ -406,6 +397,37 @@ void XServer::requestClose(xcb_window_t window)
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
     xcb_flush(m_connection);
+}
+
+// ICCCM's IconicState.
+constexpr uint32_t iconicState = 3;
+
+void XServer::iconify(xcb_window_t window)
+{
+    askWindowManager(window, "WM_CHANGE_STATE", iconicState, 0);
+}
+
+// A request about a window, sent to the root window, where the window
+// manager takes it.
+void XServer::askWindowManager(xcb_window_t window, const char *type, uint32_t first, uint32_t second)
+{
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(type);
+    message.data.data32[0] = first;
+    message.data.data32[1] = second;
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
+}
+
+bool XServer::isIconic(xcb_window_t window)
+{
+    const xcb_atom_t state = atom("WM_STATE");
+    const QByteArray value = property(window, state, state);
+    return value.size() >= int(sizeof(uint32_t)) && *reinterpret_cast<const uint32_t *>(value.constData()) == iconicState;
 }
 
 bool XServer::sync(xcb_window_t window, int timeoutMs)

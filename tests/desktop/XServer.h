@@ -91,6 +91,10 @@ public:
     void movePointer(int x, int y);
     // Sends WM_DELETE_WINDOW, as the close box of a window manager does.
     void requestClose(xcb_window_t window);
+    // Asks the window manager to minimise the window, as its button does.
+    void iconify(xcb_window_t window);
+    // The window is minimised (its WM_STATE is IconicState).
+    bool isIconic(xcb_window_t window);
     // A _NET_WM_PING round trip: the window's program has handled everything
     // that reached it before.
     bool sync(xcb_window_t window, int timeoutMs);
@@ -99,6 +103,7 @@ public:
 
 private:
     xcb_atom_t atom(const char *name);
+    void askWindowManager(xcb_window_t window, const char *type, uint32_t first, uint32_t second);
     QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type);
     bool hasProperty(xcb_window_t window, xcb_atom_t name);
     xcb_window_t parentOf(xcb_window_t window);

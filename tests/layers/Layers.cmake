@@ -4,6 +4,7 @@
 # the layers of rows above it, so nothing reaches up and nothing goes round.
 # A new folder is one more row.
 orvik_layer(astro)
+orvik_layer(places     astro Qt6::Core)
 orvik_layer(texts      astro Qt6::Core)
 orvik_layer(platform   astro texts Qt6::Core)
 orvik_layer(localities astro texts platform Qt6::Core LibXml2::LibXml2)

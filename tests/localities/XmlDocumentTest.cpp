@@ -362,7 +362,9 @@ TEST_F(XmlDocumentTest, FailedWriteLeavesTheOldFileWhole)
                      std::runtime_error);
     }
     EXPECT_EQ(ReadBytes(Path("lokality.xml")), before);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lokality.xml"});
+    // The lock file stays, for whoever writes next; nothing half-written does.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".lokality.xml.lock", "lokality.xml"}));
 }
 
 TEST_F(XmlDocumentTest, RecordsOfAFailedWriteNeverReachTheFileTwice)

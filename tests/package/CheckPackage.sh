@@ -17,6 +17,7 @@ expected=(
   usr/share/orvik/grafika/svet.json usr/share/orvik/grafika/slovensko.json
   usr/share/orvik/help/orvik.htm usr/share/orvik/help/orvik_en.htm usr/share/orvik/help/orvik_hu.htm
   usr/share/orvik/help/orvik.css
+  usr/share/orvik/places/gazetteer.tsv usr/share/orvik/places/zones.bin
   usr/share/icons/hicolor/scalable/apps/orvik.svg
   usr/share/man/man1/orvik.1.gz usr/share/man/man1/orvik-cli.1.gz
   usr/share/doc/orvik/copyright usr/share/doc/orvik/changelog.gz

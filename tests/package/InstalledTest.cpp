@@ -77,8 +77,10 @@ TEST(InstalledProgram, KeepsItsFilesInTheUsersFoldersAndFindsItsDataFromAnyFolde
     ASSERT_TRUE(orvik.waitForFinished(timeoutMs)) << "Alt+F4 did not end the program";
     EXPECT_EQ(orvik.exitCode(), 0);
 
+    // The locality file's lock stays beside it, for whoever writes next.
     EXPECT_EQ(FilesUnder(home.path()),
               (QStringList{home.filePath(QStringLiteral(".config/orvik/orvik.ini")),
+                           home.filePath(QStringLiteral(".local/share/orvik/.lokality.xml.lock")),
                            home.filePath(QStringLiteral(".local/share/orvik/lokality.xml"))}));
     EXPECT_EQ(QDir(start.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList())
         << "the program wrote into the folder it was started from";

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -116,6 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnwrittenCase{ulSlovak, "Súbor »/data/lokality.xml« sa nedá zapísať: Disk full."},
                       UnwrittenCase{ulEnglish, "Cannot write file \"/data/lokality.xml\": Disk full."},
                       UnwrittenCase{ulHungarian, "A(z) »/data/lokality.xml« fájl nem írható: Disk full."}));
+
+// The library's "std::bad_alloc" would be English in any window.
+TEST(RunGuarded, MemoryThatRanOutIsSaidInTheLanguageOfTheWindow)
+{
+    FakeDialogs dialogs;
+    QWidget window;
+    SetWindowLanguage(&window, ulSlovak);
+    Guarded(dialogs, &window, [] { throw std::bad_alloc(); })();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages.front().text, QStringLiteral("Na túto operáciu nie je dosť pamäte."));
+}
 
 TEST(RunGuarded, UnwrittenFileOfAWindowWithoutALanguageKeepsItsOwnMessage)
 {

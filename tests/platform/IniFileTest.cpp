@@ -7,10 +7,16 @@
 #include <QTemporaryDir>
 
 #include "support/FileSizeLimit.h"
+#include "support/InChild.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +46,62 @@ TEST_F(IniFileTest, MissingFileGivesDefaults)
     EXPECT_EQ(ini.ReadInteger("Poloha", "vlavo", 50), 50);
     EXPECT_EQ(ini.ReadInteger("Nastavenie", "formatcasu", 1), 1);
 }
+
+TEST_F(IniFileTest, AnOrdinaryFileIsReadAndNothingIsRefused)
+{
+    writeBytes(path(), "[Poloha]\nvlavo=7\n");
+    const TIniFile ini(path());
+    EXPECT_EQ(ini.ReadInteger("Poloha", "vlavo", 50), 7);
+    EXPECT_FALSE(ini.refusal().has_value());
+    EXPECT_FALSE(TIniFile(path(QStringLiteral("missing.ini"))).refusal().has_value());
+}
+
+// What is not an ordinary file of a settings file's size reads as an empty
+// file, says why, and never keeps the program waiting.
+struct RefusedIniCase {
+    const char *what;
+    void (*make)(const QString &file);
+    TReadStatus status;
+};
+
+std::ostream &operator<<(std::ostream &out, const RefusedIniCase &c)
+{
+    return out << c.what;
+}
+
+class RefusedIniTest : public IniFileTest, public ::testing::WithParamInterface<RefusedIniCase> {};
+
+TEST_P(RefusedIniTest, ReadsAsEmptyAndSaysWhy)
+{
+    GetParam().make(path());
+    EXPECT_EQ(ResultInChild([this] { return TIniFile(path()).ReadInteger("Poloha", "vlavo", 50); }), 50)
+        << "a negative number is the signal that ended a read that hung";
+    const TIniFile ini(path());
+    ASSERT_TRUE(ini.refusal().has_value());
+    EXPECT_EQ(ini.refusal()->status, GetParam().status);
+}
+
+const RefusedIniCase RefusedIniCases[] = {
+    {"a named pipe", [](const QString &file) { ::mkfifo(QFile::encodeName(file).constData(), 0600); },
+     TReadStatus::NotRegular},
+    {"a named pipe held open by a writer",
+     [](const QString &file) {
+         ::mkfifo(QFile::encodeName(file).constData(), 0600);
+         ::open(QFile::encodeName(file).constData(), O_RDWR | O_CLOEXEC); // left open for the test's life
+     },
+     TReadStatus::NotRegular},
+    {"a link to /dev/zero", [](const QString &file) { ::symlink("/dev/zero", QFile::encodeName(file).constData()); },
+     TReadStatus::NotRegular},
+    {"a megabyte and a byte",
+     [](const QString &file) {
+         QFile out(file);
+         out.open(QIODevice::WriteOnly);
+         out.write("[Poloha]\nvlavo=7\n");
+         out.resize(MaxSettingsFileSize + 1);
+     },
+     TReadStatus::TooLarge},
+};
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedIniTest, ::testing::ValuesIn(RefusedIniCases));
 
 TEST_F(IniFileTest, NamesCompareWithoutCase)
 {

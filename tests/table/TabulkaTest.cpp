@@ -1,6 +1,7 @@
 #include "table/TableWriter.h"
 
 #include "TableSupport.h"
+#include "platform/Guard.h"
 #include "support/ExpectBox.h"
 #include "support/FileSizeLimit.h"
 
@@ -21,6 +22,9 @@
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -520,12 +524,16 @@ TEST_F(TableWindowTest, ASavedTableClosesWithoutAQuestion)
 
 TEST_F(TableWindowTest, AFailedSaveFromTheCloseQuestionKeepsTheWindowOpen)
 {
+    // The box speaks the language of the window that owns the table.
+    SetWindowLanguage(&owner, ulSlovak);
     TfrmTabulka &window = Write(QStringLiteral("a\r\n"));
     dialogs.answers = {Answer::Save};
     dialogs.savePath = QStringLiteral("/proc/self/t.txt");
     EXPECT_FALSE(window.close());
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Orvik 4.0"));
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith(QStringLiteral("Súbor »/proc/self/t.txt« sa nedá zapísať: ")))
+        << dialogs.messages[1].text.toStdString();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(tableNotSaved);
 }
@@ -652,11 +660,31 @@ TEST_F(TablePrintTest, AFailureOfAnyKindShowsOnlyThePrinterErrorBox)
     }
     ExpectBox(dialogs, Icon::Error, QStringLiteral(" Nyomtatási hiba"), QStringLiteral("Hiba történt a nyomtatás alatt"));
 
-    language = ulSlovak;
-    dialogs.messages.clear();
-    dialogs.setUpPrinter = [](QPrinter &printer) { printer.setOutputFileName(QStringLiteral("/proc/self/t.pdf")); };
+}
+
+// A PDF that cannot be written is no printer that is not ready: the box
+// names the file and the system's reason, after the program's own words.
+TEST_F(TablePrintTest, APdfThatCannotBeWrittenIsNamedWithTheReason)
+{
+    TfrmTabulka &window = Write(QStringLiteral("a\r\n"));
+    const QString unwritable = QStringLiteral("/proc/self/t.pdf");
+    dialogs.setUpPrinter = [&unwritable](QPrinter &printer) { printer.setOutputFileName(unwritable); };
     trigger(window, "mnuTlacit");
-    ExpectBox(dialogs, Icon::Error, QStringLiteral(" Chyba tlače"), QStringLiteral("Tlačiareň nie je pripravená"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Chyba tlače"));
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("Súbor »%1« sa nedá zapísať: ").arg(unwritable)))
+        << dialogs.messages[0].text.toStdString();
+
+    // A full disk, as a file size limit makes it: no PDF, and the reason.
+    dialogs.messages.clear();
+    language = ulEnglish;
+    dialogs.setUpPrinter = [this](QPrinter &printer) { PrintToPdf(printer, pdf, sixLinePaper); };
+    {
+        const FileSizeLimit limit(64);
+        trigger(window, "mnuTlacit");
+    }
+    ExpectBox(dialogs, Icon::Error, QStringLiteral(" Printer error"),
+              QStringLiteral("Cannot write file \"%1\": %2.").arg(pdf, QString::fromLocal8Bit(std::strerror(EFBIG))));
     EXPECT_FALSE(QFile::exists(pdf));
 }
 

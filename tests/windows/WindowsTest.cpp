@@ -268,6 +268,8 @@ TEST_F(AboutWindow, ShowsTheProductTheAuthorAndTheAddresses)
     EXPECT_EQ(text("Label5"), QStringLiteral("WWW :"));
     EXPECT_TRUE(text("Label3").contains(AuthorEmail));
     EXPECT_TRUE(text("Label6").contains(AuthorWebAddress));
+    EXPECT_EQ(text("Label7"), QStringLiteral("Places: GeoNames (geonames.org), CC\u00a0BY\u00a04.0\n"
+                                             "Time zones: tz-lookup, CC0; borders ©\u00a0OpenStreetMap contributors"));
     auto *ok = frm.findChild<QPushButton *>(QStringLiteral("OKButton"));
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
