@@ -1,14 +1,13 @@
 // The Sun chart: the year chart computed and drawn offscreen at the size the
 // window gives it, about 1,100 events (sunrise, solar noon, sunset) and
 // 2,200 twilight crossings for 368 solar days; and each half on its own.
-//   QT_QPA_PLATFORM=offscreen bin/bench_chart --benchmark_repetitions=15
+//   bin/bench_chart --benchmark_repetitions=15
 
 #include "chart/ChartPicture.h"
 #include "chart/ChartView.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTimeZone>
@@ -83,14 +82,3 @@ void DayChartComputedAndDrawn(benchmark::State &state)
 BENCHMARK(DayChartComputedAndDrawn)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -165,8 +165,10 @@ void DrawPolarLabels(QPainter &painter, const std::vector<TChartDay> &days, cons
         if (polar != TEventStatus::Occurs) {
             const bool up = polar == TEventStatus::PolarDay;
             const QString text = (up ? ChartTexts::PolarDay : ChartTexts::PolarNight).in(language);
-            const QRectF run(QPointF(axes.ColumnLeft(int(first)), axes.plot.top()),
-                             QPointF(axes.ColumnLeft(int(end)), axes.plot.bottom()));
+            // In the evening, clear of solar noon's curve and of the day length's at either edge.
+            const qreal y = axes.TimeY(19.5 * 60);
+            const QRectF run(QPointF(axes.ColumnLeft(int(first)), y - legendRow / 2),
+                             QPointF(axes.ColumnLeft(int(end)), y + legendRow / 2));
             // A run too short for its name is told by its skies and the pointer's text.
             if (metrics.horizontalAdvance(text) + padding <= run.width()) {
                 painter.setPen(LookOf(up ? TSky::Day : TSky::Night).ink);
