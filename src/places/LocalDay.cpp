@@ -1,5 +1,6 @@
 #include "places/LocalDay.h"
 
+#include "astro/DateTime.h"
 #include "astro/SolarCalc.h"
 #include "places/ZoneMap.h"
 
@@ -78,7 +79,7 @@ TLocalDay LocalDayEvents(const QTimeZone &clock, QDate date, double latitude, do
     day.date = date;
     day.clock = clock;
     // The UTC days around it must lie in the calendar too.
-    if (!clock.isValid() || !(date > QDate(1, 1, 1) && date < QDate(9999, 12, 31)))
+    if (!clock.isValid() || !(date > QDate(Dates::FirstYear, 1, 1) && date < QDate(Dates::LastYear, 12, 31)))
         return day;
     // The chain counts longitude west positive.
     const Real west = -Real(longitude);

@@ -30,6 +30,7 @@ const TSlotRow slotRows[] = {
     {&TTextSlots::txtTitleAbout, {" O programe ...", " About ...", " A programról ..."}},
     {&TTextSlots::txtTitleTable, {" Tabuľka výsledkov", " Table of results", " Eredmények táblázata"}},
     {&TTextSlots::txtTitleMoon, {" Fáza Mesiaca", " Moon phase", " Holdfázis"}},
+    {&TTextSlots::txtTitleSunChart, {" Priebeh Slnka", " Sun chart", " Napgrafikon"}},
 };
 
 const TTriText gridColumns[] = {

@@ -29,6 +29,7 @@ struct TTextSlots {
     QString txtTitleAbout;
     QString txtTitleTable;
     QString txtTitleMoon;
+    QString txtTitleSunChart;
 
     static TTextSlots For(TUiLanguage language);
 };

@@ -302,11 +302,49 @@ void drawMonthTable(QPainter &p)
     drawTable(p, QRectF(1.5, 9.5, 13.0, 6.0), 2.0, 2, YellowTable);
 }
 
+// Daylight over the year as the Sun chart draws it: widest at midsummer,
+// between the curves of sunrise and sunset, in a night-blue frame.
+void drawSunChart(QPainter &p)
+{
+    const QRectF frame(1.5, 2.5, 13.0, 11.0);
+    const qreal middle = frame.center().y();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1c, 0x30, 0x68));
+    p.drawRect(frame);
+
+    constexpr int steps = 12;
+    QPolygonF sunset;
+    QPolygonF sunrise;
+    for (int i = 0; i <= steps; ++i) {
+        const qreal x = frame.left() + frame.width() * i / steps;
+        const qreal half = 1.6 + 2.6 * std::sin(std::numbers::pi * i / steps);
+        sunset << QPointF(x, middle - half);
+        sunrise << QPointF(x, middle + half);
+    }
+    QPolygonF daylight = sunset;
+    for (auto point = sunrise.crbegin(); point != sunrise.crend(); ++point)
+        daylight << *point;
+    QLinearGradient light(0.0, middle - 4.0, 0.0, middle + 4.0);
+    light.setColorAt(0.0, QColor(0xff, 0xe0, 0x60));
+    light.setColorAt(0.5, QColor(0xff, 0xf6, 0xc8));
+    light.setColorAt(1.0, QColor(0xff, 0xe0, 0x60));
+    p.setBrush(light);
+    p.drawPolygon(daylight);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outlinePen(QColor(0xe0, 0x6c, 0x00), 0.9));
+    p.drawPolyline(sunset);
+    p.drawPolyline(sunrise);
+    p.setPen(outlinePen(Outline));
+    p.drawRect(frame);
+}
+
 using Drawing = void (*)(QPainter &);
 
 constexpr std::array<Drawing, ToolIconCount> Drawings{
     drawSheetWithPen, drawHeaderTable, drawPlus,  drawMinus,       drawEasterEgg,
     drawCrescentMoon, drawGlobe,       drawSlovakia, drawYellowTable, drawMonthTable,
+    drawSunChart,
 };
 
 class TToolIconEngine : public QIconEngine {

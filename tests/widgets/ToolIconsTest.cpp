@@ -42,7 +42,7 @@ TEST_P(ToolIconTest, HasATransparentBackgroundAndAPicture)
 INSTANTIATE_TEST_SUITE_P(Pictures, ToolIconTest,
                          ::testing::Combine(::testing::Range(0, ToolIconCount), ::testing::Values(16, 32)));
 
-TEST(ToolIcon, TenDifferentPictures)
+TEST(ToolIcon, EachPictureDiffersFromTheOthers)
 {
     for (int a = 0; a < ToolIconCount; ++a) {
         for (int b = a + 1; b < ToolIconCount; ++b)
