@@ -3,7 +3,10 @@
 #include "localities/LocalityDatabase.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -66,6 +69,43 @@ private:
     QStringList m_titles;
 };
 
+namespace {
+
+// A cell's text drawn straight onto the cell: the style's own way lays it
+// out twice, once to see whether it must be cut short, and that was a good
+// part of the window's first picture.
+class TCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        const QWidget *view = cell.widget;
+        const QStyle *style = view ? view->style() : QApplication::style();
+        // The background, the selection and the focus frame, as the style draws them.
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        cell.text = text;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).adjusted(margin, 0, -margin, 0);
+        const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (cell.state & QStyle::State_Active)  ? QPalette::Normal
+                                                                                  : QPalette::Inactive;
+        const bool selected = cell.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(area, int(cell.displayAlignment) | Qt::TextSingleLine,
+                          cell.fontMetrics.elidedText(text, cell.textElideMode, area.width()));
+        painter->restore();
+    }
+};
+
+} // namespace
+
 TLocalityGrid::TLocalityGrid(const TLocalityDatabase &database, QWidget *parent)
     : QTableView(parent)
     , m_database(database)
@@ -73,6 +113,7 @@ TLocalityGrid::TLocalityGrid(const TLocalityDatabase &database, QWidget *parent)
 {
     setObjectName(QStringLiteral("StringGrid1"));
     setModel(m_model);
+    setItemDelegate(new TCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

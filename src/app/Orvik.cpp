@@ -2,10 +2,14 @@
 
 #include "app/LocalityGrid.h"
 #include "app/LocationGroup.h"
+#include "app/PlaceClock.h"
+#include "app/PlaceFinder.h"
+#include "app/PlaceSearchBox.h"
 #include "app/Settings.h"
 #include "app/WindowPlace.h"
 #include "astro/MoonPhase.h"
 #include "localities/LocalityDatabase.h"
+#include "places/ZoneMap.h"
 #include "platform/Guard.h"
 #include "results/DateText.h"
 #include "results/Place.h"
@@ -27,6 +31,7 @@
 #include <QLayout>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QWindow>
@@ -41,6 +46,8 @@ TfrmOrvik::TfrmOrvik(TOrvikEnvironment environment, QWidget *parent)
     , m_startSettings(ReadSettingsFile(m_env.folders.SettingsFile()))
     , m_state(m_startSettings.settings.language, *FindTimeBasis(m_startSettings.settings.timeFormat))
     , m_database(std::make_unique<TLocalityDatabase>(m_env.folders.LocalityFile(), m_env.locale))
+    , m_zones(std::make_unique<TZoneMap>(m_env.folders.PlacesFile(QStringLiteral("zones.bin"))))
+    , m_finder(std::make_unique<TPlaceFinder>(*m_database, m_env.folders.PlacesFile(QStringLiteral("gazetteer.tsv"))))
 {
     // The component's built-in configuration in this window.
     m_sunTime.SetUseSysTimeZone(false);
@@ -63,9 +70,10 @@ TfrmOrvik::TfrmOrvik(TOrvikEnvironment environment, QWidget *parent)
 
 TfrmOrvik::~TfrmOrvik()
 {
-    // The grid views the database, which goes with the members, before the
-    // window's controls.
+    // The grid views the database, and the search box the finder, which go
+    // with the members, before the window's controls.
     delete StringGrid1;
+    delete Hladat;
 }
 
 void TfrmOrvik::Guard(const std::function<void()> &handler)
@@ -88,6 +96,9 @@ void TfrmOrvik::ConnectHandlers()
     connect(grpLokality, &TLocationGroup::changed, this, handler(&TfrmOrvik::LocationTyped));
     connect(grpLokality, &TLocationGroup::nameChanged, this, handler(&TfrmOrvik::LocationTyped));
     connect(StringGrid1, &TLocalityGrid::picked, this, handler(&TfrmOrvik::VyberLOK));
+    connect(Hladat, &TPlaceSearchBox::taken, this,
+            [this](const TPlaceMatch &place) { Guard([this, &place] { PlaceTaken(place); }); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this, &TfrmOrvik::FindPlace);
     connect(m_database.get(), &TLocalityDatabase::changed, this, &TfrmOrvik::UpdateDeleteState);
 
     connect(&m_state, &TOrvikState::languageChanged, this, handler(&TfrmOrvik::LanguageChanged));
@@ -130,6 +141,8 @@ void TfrmOrvik::FormCreate()
     InputsToSunTime();
     ShowResults();
     ShowRecordNumber();
+    // The grid is where the window starts, though the search box comes before it.
+    StringGrid1->setFocus();
 }
 
 // The settings mean the frame's outer corner. On X11 the frame is known only
@@ -250,16 +263,32 @@ void TfrmOrvik::DisplayHint(const QString &hint)
 
 void TfrmOrvik::ShowResults()
 {
-    const std::pair<QLabel *, TSunEvent> events[] = {{Sunrise, seSunrise}, {Noon, seNoon}, {Sunset, seSunset}};
+    QLabel *const labels[] = {Sunrise, Noon, Sunset};
     // With no record to pick there is no place to compute for.
-    const bool noPlace = DatabaseMode() && m_database->Count() == 0;
-    for (const auto &[label, sunEvent] : events) {
-        if (noPlace) {
+    if (DatabaseMode() && m_database->Count() == 0) {
+        for (QLabel *label : labels)
             label->clear();
-            continue;
+        Pasmo->clear();
+        return;
+    }
+    TLineTimes times;
+    if (m_state.Basis()->zoneOfPlace) {
+        const TLocalDay day = PlaceClockDay(*m_zones, m_sunTime, m_sunTime.EventDate());
+        if (!day.clock.isValid()) {
+            for (QLabel *label : labels)
+                label->clear();
+            Pasmo->setText(PlaceTexts::ZoneUnknown.in(m_state.Language()));
+            return;
         }
-        const TDateTime time = m_sunTime.GetEventTime(sunEvent);
-        label->setText(ShowsAsEventTime(time) ? EventTimeText(time, m_env.locale) : m_texts.txtNoEvent);
+        Pasmo->setText(ClockZoneText(day));
+        times = ClockLineTimes(day);
+    } else {
+        times = {m_sunTime.GetEventTime(seSunrise), m_sunTime.GetEventTime(seNoon), m_sunTime.GetEventTime(seSunset)};
+    }
+    const TDateTime shown[] = {times.sunrise, times.noon, times.sunset};
+    for (int event = 0; event < 3; ++event) {
+        labels[event]->setText(ShowsAsEventTime(shown[event]) ? EventTimeText(shown[event], m_env.locale)
+                                                              : m_texts.txtNoEvent);
     }
 }
 
@@ -303,6 +332,7 @@ void TfrmOrvik::ApplyTexts()
     m_named->applyCaptions(CaptionTexts(), language);
     ShowBasisTitle();
     m_named->applyHints(HintTexts(), language);
+    Hladat->SetLanguage(language, m_env.locale);
     FixTextWidths();
 }
 
@@ -338,6 +368,8 @@ void TfrmOrvik::FixTextWidths()
     for (int weekday = 1; weekday <= 7; ++weekday)
         dateLabels << DateLabelText(WeekdayNameIn(weekday, language), 366);
     Label6->setFixedWidth(WidthForTexts(Label6, dateLabels));
+    // The zone below the date breaks into lines within the date's column.
+    Pasmo->setFixedWidth(Label6->minimumWidth());
 
     QStringList titles;
     for (const TTimeBasis &basis : TimeBases())
@@ -348,6 +380,7 @@ void TfrmOrvik::FixTextWidths()
     for (const TNamedText &hint : HintTexts())
         hints << hint.text.in(language);
     m_statusPanels[1]->setFixedWidth(std::max(StatusPanelWidths[1], WidthForTexts(m_statusPanels[1], hints)));
+
     const QStringList records = {m_texts.txtOwnData, m_texts.txtRecordNo + QStringLiteral("999/999")};
     m_statusPanels[0]->setMinimumWidth(std::max(StatusPanelWidths[0], WidthForTexts(m_statusPanels[0], records)));
 }
@@ -437,6 +470,8 @@ void TfrmOrvik::KalendarChange()
 void TfrmOrvik::ShowBasis()
 {
     m_basisButtons[TimeFormat()]->setChecked(true);
+    const bool clock = m_state.Basis()->zoneOfPlace;
+    Pasmo->setVisible(clock);
     m_sunTime.SetTimeZone(ClockHoursUnder(*m_state.Basis(), m_state.Place()));
     ShowBasisTitle();
     ShowResults();
@@ -639,11 +674,54 @@ void TfrmOrvik::mnuOProgrameClick() { m_windows->ShowAbout(m_texts.txtTitleAbout
 
 // ---------------------------------------------------------------- results table
 
-void TfrmOrvik::mnuTabulkaClick() { m_tableWriter->WriteDay(ResultRequest(), m_sunTime); }
-void TfrmOrvik::mnuTabulkaMesClick() { m_tableWriter->WriteMonth(ResultRequest(), m_sunTime); }
+void TfrmOrvik::mnuTabulkaClick()
+{
+    if (m_state.Basis()->zoneOfPlace)
+        m_tableWriter->WriteDay(ResultRequest(), ClockDayTimes());
+    else
+        m_tableWriter->WriteDay(ResultRequest(), m_sunTime);
+}
+
+void TfrmOrvik::mnuTabulkaMesClick()
+{
+    if (m_state.Basis()->zoneOfPlace)
+        m_tableWriter->WriteMonth(ResultRequest(), ClockDayTimes());
+    else
+        m_tableWriter->WriteMonth(ResultRequest(), m_sunTime);
+}
+
+TDayTimes TfrmOrvik::ClockDayTimes()
+{
+    if (!m_zones->Available())
+        throw std::runtime_error(
+            PlaceTexts::ZoneMapUnreadable.in(m_state.Language()).arg(m_zones->Problem()).toStdString());
+    return PlaceClockTimes(*m_zones, m_sunTime);
+}
 
 // The picked place and day in the time basis, words and locale of the moment.
 TResultRequest TfrmOrvik::ResultRequest() const
 {
     return {m_state.Place()[lfMesto], KalendarValue(), m_state.Basis(), m_texts, m_env.locale};
+}
+
+// ---------------------------------------------------------------- finding a place
+
+void TfrmOrvik::FindPlace()
+{
+    Hladat->setFocus(Qt::ShortcutFocusReason);
+    Hladat->selectAll();
+}
+
+void TfrmOrvik::PlaceTaken(const TPlaceMatch &place)
+{
+    // A record of the database is picked where it stands, not copied.
+    if (place.own) {
+        m_state.SetEntryMode(TEntryMode::Database);
+        StringGrid1->SelectRecord(place.index + 1);
+        VyberLOK();
+        return;
+    }
+    m_state.SetEntryMode(TEntryMode::OwnData);
+    m_state.SetPlace(RecordOfPlace(place, ToQDate(m_env.today())));
+    m_statusPanels[0]->setText(m_texts.txtOwnData);
 }

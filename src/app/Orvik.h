@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
 #include "platform/QtTranslation.h"
+#include "results/ResultLines.h"
 #include "texts/TimeBases.h"
 #include "windows/Desktop.h"
 
@@ -23,6 +24,9 @@ class TLocalityDatabase;
 class TLocalityGrid;
 class TLocationGroup;
 class TNamedControls;
+class TPlaceFinder;
+class TPlaceSearchBox;
+class TZoneMap;
 class TTableWriter;
 class QAction;
 class QDateEdit;
@@ -30,6 +34,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QTimer;
+struct TPlaceMatch;
 struct TResultRequest;
 
 // What the main window takes from outside; tests pass their own.
@@ -163,6 +168,15 @@ private:
     void ShowLoadNotice(const TLoadNotice &notice);
 
     TResultRequest ResultRequest() const;
+    // The times of each day on the clock of the component's place; throws
+    // when the zone map cannot be read.
+    TDayTimes ClockDayTimes();
+
+    // The search box: Ctrl+F goes to it; a place taken from it is shown, a
+    // record of the database picked in the grid, a place of the world as
+    // own data.
+    void FindPlace();
+    void PlaceTaken(const TPlaceMatch &place);
 
     TOrvikEnvironment m_env;
     IDialogs &m_dialogs;
@@ -170,6 +184,8 @@ private:
     const TSettingsRead m_startSettings; // as the settings file held them at start-up
     TOrvikState m_state;
     std::unique_ptr<TLocalityDatabase> m_database;
+    std::unique_ptr<TZoneMap> m_zones;        // read when a place's clock is first asked for
+    std::unique_ptr<TPlaceFinder> m_finder;   // reads the gazetteer when the search box is first used
     TTextSlots m_texts; // the words of the state's language
     TQtTranslation m_qtTranslation;
     std::unique_ptr<TNamedControls> m_named; // the controls and commands the texts go to
@@ -188,6 +204,7 @@ private:
 
     QTimer *Timer1 = nullptr;
     TLocalityGrid *StringGrid1 = nullptr;
+    TPlaceSearchBox *Hladat = nullptr;
     TLocationGroup *grpLokality = nullptr;
     QDateEdit *Kalendar = nullptr;
     QLabel *Label6 = nullptr;
@@ -196,6 +213,7 @@ private:
     QLabel *Sunrise = nullptr;
     QLabel *Noon = nullptr;
     QLabel *Sunset = nullptr;
+    QLabel *Pasmo = nullptr; // the zone and offset of the place's clock
     QLabel *m_statusPanels[3] = {};
 
     QAction *mnuVlastne = nullptr;

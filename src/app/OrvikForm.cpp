@@ -4,6 +4,7 @@
 
 #include "app/LocalityGrid.h"
 #include "app/LocationGroup.h"
+#include "app/PlaceSearchBox.h"
 #include "platform/Guard.h"
 #include "widgets/Look.h"
 #include "widgets/ToolIcons.h"
@@ -31,7 +32,15 @@ void TfrmOrvik::BuildForm()
     auto *central = new QWidget;
     auto *column = new QVBoxLayout(central);
 
-    column->addWidget(named(new QLabel, "Label1"));
+    auto *above = new QHBoxLayout;
+    above->addWidget(named(new QLabel, "Label1"));
+    above->addStretch();
+    auto *findCaption = named(new QLabel, "lblHladat");
+    Hladat = new TPlaceSearchBox(*m_finder);
+    findCaption->setBuddy(Hladat);
+    above->addWidget(findCaption);
+    above->addWidget(Hladat);
+    column->addLayout(above);
     StringGrid1 = new TLocalityGrid(*m_database);
     StringGrid1->setMinimumSize(512, 111);
     StringGrid1->setFixedHeight(111);
@@ -74,11 +83,22 @@ QWidget *TfrmOrvik::BuildDateAndBasis()
     date->addWidget(Kalendar);
     Label6 = named(new QLabel, "Label6");
     date->addWidget(Label6);
+    // The place's clock names its zone and offset on the picked date below
+    // it, in the room beside the time bases, broken into lines where it is
+    // wider than the date.
+    Pasmo = named(new QLabel, "Pasmo");
+    Pasmo->setWordWrap(true);
+    Pasmo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBlueText(Pasmo);
+    Pasmo->hide();
+    date->addWidget(Pasmo);
     date->addStretch();
     row->addLayout(date);
 
     auto *basis = named(new QGroupBox, "grpCasV");
     auto *buttons = new QVBoxLayout(basis);
+    // Five bases in the room that four took.
+    buttons->setSpacing(0);
     for (const TTimeBasis &entry : TimeBases()) {
         m_basisButtons[entry.format] = named(new QRadioButton, entry.button);
         buttons->addWidget(m_basisButtons[entry.format]);

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
+#include "widgets/ProgramStyle.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/ToolIcons.h"
 #include "platform/SingleInstance.h"
@@ -60,6 +61,7 @@ void ShowLockProblem(IDialogs &dialogs, const TSingleInstance &instance, TSingle
 int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &started)
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(new TProgramStyle);
     // The windows' class is the desktop file's id, so the desktop puts them
     // with the program's launcher. No application display name: Qt would
     // append it to every window title.

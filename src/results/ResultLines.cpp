@@ -15,6 +15,15 @@ QString EventClockText(TDateTime value, const QString &noEvent, const QString &s
     return ShowsAsEventTime(value) ? ClockText(ReadClock(value), separator) : noEvent;
 }
 
+// The component's times of a day, the component set to that day first.
+TDayTimes ComponentTimes(TSunTime &sunTime)
+{
+    return [&sunTime](TDateTime day) {
+        sunTime.SetDate(day);
+        return TLineTimes{sunTime.GetEventTime(seSunrise), sunTime.GetEventTime(seNoon), sunTime.GetEventTime(seSunset)};
+    };
+}
+
 } // namespace
 
 QString TimeSeparator(const QLocale &locale)
@@ -44,30 +53,45 @@ QString ResultTimeText(TDateTime value, const QString &noEvent, const QLocale &l
 
 QString FormatResultLine(const TResultRequest &request, TDateTime date, TSunTime &sunTime)
 {
+    return FormatResultLine(request, date,
+                            TLineTimes{sunTime.GetEventTime(seSunrise), sunTime.GetEventTime(seNoon),
+                                       sunTime.GetEventTime(seSunset)});
+}
+
+QString FormatResultLine(const TResultRequest &request, TDateTime date, const TLineTimes &times)
+{
     const QString tag = request.basis ? request.texts.*request.basis->tag : QString();
     const QString separator = TimeSeparator(request.locale);
-    QStringList times;
-    for (const TSunEvent event : {seSunrise, seNoon, seSunset})
-        times << EventClockText(sunTime.GetEventTime(event), request.texts.txtNoEvent, separator);
+    QStringList texts;
+    for (const TDateTime time : {times.sunrise, times.noon, times.sunset})
+        texts << EventClockText(time, request.texts.txtNoEvent, separator);
     return request.name + QStringLiteral(", ") + ResultDateText(date, request.locale) + tag
-        + times.join(QStringLiteral(",   ")) + ResultLineEnd;
+        + texts.join(QStringLiteral(",   ")) + ResultLineEnd;
 }
 
 void WriteDayLine(const TResultRequest &request, TSunTime &sunTime, const TLineSink &append)
 {
-    sunTime.SetDate(request.date);
-    append(FormatResultLine(request, request.date, sunTime));
+    WriteDayLine(request, ComponentTimes(sunTime), append);
 }
 
 void WriteMonthLines(const TResultRequest &request, TSunTime &sunTime, const TLineSink &append)
+{
+    WriteMonthLines(request, ComponentTimes(sunTime), append);
+    sunTime.SetDate(request.date);
+}
+
+void WriteDayLine(const TResultRequest &request, const TDayTimes &timesOf, const TLineSink &append)
+{
+    append(FormatResultLine(request, request.date, timesOf(request.date)));
+}
+
+void WriteMonthLines(const TResultRequest &request, const TDayTimes &timesOf, const TLineSink &append)
 {
     const Dates::YearMonthDay picked = Dates::DecodeDate(request.date);
     const int days = Dates::DaysInMonth(picked.year, picked.month);
     for (int day = 1; day <= days; ++day) {
         const TDateTime date = Dates::EncodeDate(picked.year, picked.month, day);
-        sunTime.SetDate(date);
-        append(FormatResultLine(request, date, sunTime));
+        append(FormatResultLine(request, date, timesOf(date)));
     }
     append(ResultLineEnd);
-    sunTime.SetDate(request.date);
 }

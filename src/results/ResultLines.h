@@ -42,9 +42,26 @@ QString ResultTimeText(TDateTime value, const QString &noEvent, const QLocale &l
 // solar noon, sunset. The component must hold that date already.
 QString FormatResultLine(const TResultRequest &request, TDateTime date, TSunTime &sunTime);
 
+// The same line of event times computed elsewhere: local dates and times of
+// sunrise, solar noon and sunset, 0 for one that does not occur.
+struct TLineTimes {
+    TDateTime sunrise = 0;
+    TDateTime noon = 0;
+    TDateTime sunset = 0;
+};
+QString FormatResultLine(const TResultRequest &request, TDateTime date, const TLineTimes &times);
+
 // The line of the picked date; the component is set to that date first.
 void WriteDayLine(const TResultRequest &request, TSunTime &sunTime, const TLineSink &append);
 
 // One line for every day of the picked date's month, then a lone CR LF; the
 // component holds the picked date again afterwards.
 void WriteMonthLines(const TResultRequest &request, TSunTime &sunTime, const TLineSink &append);
+
+// The times of a day's line on a clock that is not the component's: the
+// local days of a place's zone, for one.
+using TDayTimes = std::function<TLineTimes(TDateTime day)>;
+
+// The same two, each day's times taken from `timesOf`.
+void WriteDayLine(const TResultRequest &request, const TDayTimes &timesOf, const TLineSink &append);
+void WriteMonthLines(const TResultRequest &request, const TDayTimes &timesOf, const TLineSink &append);

@@ -27,6 +27,18 @@ void TTableWriter::WriteMonth(const TResultRequest &request, TSunTime &sunTime)
     WriteMonthLines(request, sunTime, [this](const QString &line) { AppendToTable(line); });
 }
 
+void TTableWriter::WriteDay(const TResultRequest &request, const TDayTimes &timesOf)
+{
+    OpenTableWindow(request.texts.txtTitleTable);
+    WriteDayLine(request, timesOf, [this](const QString &line) { AppendToTable(line); });
+}
+
+void TTableWriter::WriteMonth(const TResultRequest &request, const TDayTimes &timesOf)
+{
+    OpenTableWindow(request.texts.txtTitleTable);
+    WriteMonthLines(request, timesOf, [this](const QString &line) { AppendToTable(line); });
+}
+
 void TTableWriter::OpenTableWindow(const QString &title)
 {
     if (!m_tableNotSaved)

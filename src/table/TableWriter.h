@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/ResultLines.h"
 #include "table/Tabulka.h"
 
 #include <QObject>
@@ -8,7 +9,6 @@
 #include <functional>
 
 class TSunTime;
-struct TResultRequest;
 
 // What the table windows take from the main window.
 struct TTableHost {
@@ -28,6 +28,9 @@ public:
 
     void WriteDay(const TResultRequest &request, TSunTime &sunTime);
     void WriteMonth(const TResultRequest &request, TSunTime &sunTime);
+    // The same with each day's times from a clock other than the component's.
+    void WriteDay(const TResultRequest &request, const TDayTimes &timesOf);
+    void WriteMonth(const TResultRequest &request, const TDayTimes &timesOf);
 
     // The window ready for writing, shown in front and titled; the table
     // not saved.

@@ -21,10 +21,12 @@ const TSlotRow slotRows[] = {
     {&TTextSlots::txtResultsCet, {" Výsledky v SEČ ", " Results in CET ", " Eredmény CET-ben "}},
     {&TTextSlots::txtResultsCest, {" Výsledky v SELČ ", " Results in CEST ", " Eredmény CEST-ben "}},
     {&TTextSlots::txtResultsLocal, {" Výsledky podľa časovej zóny ", " Results in local time ", " Eredmények helyi idő szerint "}},
+    {&TTextSlots::txtResultsClock, {" Výsledky v zákonnom čase ", " Results in clock time ", " Eredmények törvényes idő szerint "}},
     {&TTextSlots::txtTagUtc, {", [UTC] =>   ", ", [UTC] =>   ", ", [UTC] =>   "}},
     {&TTextSlots::txtTagCet, {", [SEČ] =>   ", ", [CET] =>   ", ", [CET] =>   "}},
     {&TTextSlots::txtTagCest, {", [SELČ] =>   ", ", [CEST] =>   ", ", [CEST] =>   "}},
     {&TTextSlots::txtTagLocal, {", [miestny] =>   ", ", [Local] =>   ", ", [Helyi] =>   "}},
+    {&TTextSlots::txtTagClock, {", [zákonný] =>   ", ", [Clock] =>   ", ", [Törvényes] =>   "}},
     {&TTextSlots::txtTitleWorldMap, {" Mapa sveta", " Chart of the World", " A Föld térképe"}},
     {&TTextSlots::txtTitleSlovakiaMap, {" Mapa Slovenska", " Chart of Slovakia", " Szlovákia térképe"}},
     {&TTextSlots::txtTitleAbout, {" O programe ...", " About ...", " A programról ..."}},
@@ -49,6 +51,7 @@ const TTriText gridColumns[] = {
 
 const TNamedText captionRows[] = {
     {"Label1", {"Databáza lokalít", "Database of locality", "Helyszínek adatbázisa"}},
+    {"lblHladat", {"Hľadať:", "Find:", "Keresés:"}},
     {"Label2", {"Kalendár", "Calendar", "Naptár"}},
     {"Label3", {"Názov lokality                                 Posun času", "Name of locality                              Clock time", "A helyszín neve                             Időeltolódás"}},
     {"Label4", {"Zemepisná dĺžka", "Longitude", "Földrajzi hosszúság"}},
@@ -64,6 +67,7 @@ const TNamedText captionRows[] = {
     {"rbSEC", {"SEČ", "CET", "CET"}},
     {"rbSELC", {"SELČ", "CEST", "CEST"}},
     {"rbMiestny", {"Miestny", "Local", "Helyi"}},
+    {"rbZakonny", {"Zákonný", "Clock", "Törvényes"}},
     {"mnuSubor", {"&Súbor", "&File", "&Fájl"}},
     {"mnuVlastne", {"&Vlastné údaje", "&Own dates", "&Saját adatok"}},
     {"mnuDatabaza", {"Údaje z &databázy", "&Dates from database", "Adatok az &adatbázisból"}},
@@ -89,6 +93,7 @@ const TNamedText captionRows[] = {
 
 const TNamedText hintRows[] = {
     {"StringGrid1", {" Súhrn všetkých záznamov lokalít", " Table of the records of all localities", " A helyszínek adatainak táblázata"}},
+    {"Hladat", {" Hľadať miesto v databáze a vo svete (Ctrl+F)", " Find a place in the database or in the world (Ctrl+F)", " Hely keresése az adatbázisban és a világban (Ctrl+F)"}},
     {"Edit1", {" Názov lokality", " Name of locality", " A helyszín neve"}},
     {"seHod", {" Časový posun v lokalite oproti UTC (hodiny)", " Clock time in the locality against UTC (hours)", " Helyszíni időtolódás az UTC-hez (óra)"}},
     {"seMin", {" Časový posun v lokalite oproti UTC (minúty)", " Clock time in the locality against UTC (minutes)", " Helyszíni időtolódás az UTC-hez (perc)"}},
@@ -96,6 +101,7 @@ const TNamedText hintRows[] = {
     {"rbSEC", {" SEČ - stredoeurópsky čas (UTC + 1h)", " CET - Central Europe Time (UTC + 1h)", " CET - Középeurópai idő (UTC + 1ó)"}},
     {"rbSELC", {" SELČ - stredoeurópsky letný čas (UTC + 2h)", " CEST - Central Europe Summer Time (UTC + 2h)", " CEST - Középeurópai nyári idő (UTC + 2ó)"}},
     {"rbMiestny", {" Miestny čas v lokalite, podľa časovej zóny", " Local time, according to time zone", " Helyi időszámítás időzóna szerint"}},
+    {"rbZakonny", {" Zákonný čas v lokalite podľa jej časového pásma, s letným časom", " Clock time at the locality, by its time zone with daylight saving time", " Törvényes idő a helyszínen, időzónája szerint, nyári időszámítással"}},
     {"Kalendar", {" Kalendár na určenie/výber dátumu", " Calendar for selection of date", " Naptár a dátum kezeléséhez"}},
     {"PolohaD", {" Zemská pologuľa: E = Východná, W = Západná", " Direction: E = East, W = West", " Félteke: E = keleti, W = nyugati"}},
     {"PolohaS", {" Zemská pologuľa: N = Severná, S = Južná", " Direction: N = North, S = South", " Félteke: N = északi, S = déli"}},
@@ -451,3 +457,27 @@ const TNamedText aboutCaptionRows[] = {
 } // namespace
 
 std::span<const TNamedText> AboutCaptionTexts() { return aboutCaptionRows; }
+
+namespace PlaceTexts {
+
+const TTriText ZoneUnknown = {
+    "časové pásmo sa nedá určiť",
+    "the time zone cannot be found",
+    "az időzóna nem állapítható meg",
+};
+
+const TTriText ZoneMapUnreadable = {
+    "Časové pásmo miesta sa nedá určiť: %1",
+    "The place's time zone cannot be found: %1",
+    "A hely időzónája nem állapítható meg: %1",
+};
+
+const TTriText OwnRecord = {"v databáze", "in database", "adatbázisban"};
+
+const TTriText WorldUnreadable = {
+    "Miesta sveta sa nedajú načítať",
+    "The places of the world cannot be read",
+    "A világ helységei nem olvashatók be",
+};
+
+} // namespace PlaceTexts

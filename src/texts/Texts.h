@@ -20,10 +20,12 @@ struct TTextSlots {
     QString txtResultsCet;
     QString txtResultsCest;
     QString txtResultsLocal;
+    QString txtResultsClock;
     QString txtTagUtc;
     QString txtTagCet;
     QString txtTagCest;
     QString txtTagLocal;
+    QString txtTagClock;
     QString txtTitleWorldMap;
     QString txtTitleSlovakiaMap;
     QString txtTitleAbout;
@@ -121,3 +123,15 @@ std::span<const TNamedText> AboutCaptionTexts();
 
 // The application's title, also the title of the general error box.
 inline const QString ProgramTitle = QStringLiteral("Orvik 4.0");
+
+// The place's clock and the search for a place in the main window.
+namespace PlaceTexts {
+// In place of the zone when the zone map cannot be read.
+extern const TTriText ZoneUnknown;
+// The general error box when result lines need the zone: %1 why.
+extern const TTriText ZoneMapUnreadable;
+// Where a place found in the user's own database shows its inhabitants.
+extern const TTriText OwnRecord;
+// Below the places found when the gazetteer cannot be read.
+extern const TTriText WorldUnreadable;
+} // namespace PlaceTexts

@@ -3,10 +3,11 @@
 namespace {
 
 const TTimeBasis bases[TimeBasisCount] = {
-    {tfUtc, "utc", "rbUTC", 0.0L, &TTextSlots::txtResultsUtc, &TTextSlots::txtTagUtc},
-    {tfCet, "cet", "rbSEC", 1.0L, &TTextSlots::txtResultsCet, &TTextSlots::txtTagCet},
-    {tfCest, "cest", "rbSELC", 2.0L, &TTextSlots::txtResultsCest, &TTextSlots::txtTagCest},
-    {tfLocal, "local", "rbMiestny", std::nullopt, &TTextSlots::txtResultsLocal, &TTextSlots::txtTagLocal},
+    {tfUtc, "utc", "rbUTC", 0.0L, false, &TTextSlots::txtResultsUtc, &TTextSlots::txtTagUtc},
+    {tfCet, "cet", "rbSEC", 1.0L, false, &TTextSlots::txtResultsCet, &TTextSlots::txtTagCet},
+    {tfCest, "cest", "rbSELC", 2.0L, false, &TTextSlots::txtResultsCest, &TTextSlots::txtTagCest},
+    {tfLocal, "local", "rbMiestny", std::nullopt, false, &TTextSlots::txtResultsLocal, &TTextSlots::txtTagLocal},
+    {tfClock, "clock", "rbZakonny", std::nullopt, true, &TTextSlots::txtResultsClock, &TTextSlots::txtTagClock},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace {
@@ -20,6 +21,8 @@ void setCaption(QObject *target, const QString &text)
         action->setText(text);
     else if (auto *menu = qobject_cast<QMenu *>(target))
         menu->setTitle(text);
+    else if (auto *edit = qobject_cast<QLineEdit *>(target))
+        edit->setPlaceholderText(text); // an edit's caption stands in it while it is empty
 }
 
 void setHint(QObject *target, const QString &text)

@@ -23,7 +23,8 @@ public:
         return qobject_cast<T *>(find(name));
     }
 
-    // Label texts, group box titles, button and menu captions.
+    // Label texts, group box titles, button and menu captions, and the text an
+    // empty edit shows.
     void applyCaptions(std::span<const TNamedText> texts, TUiLanguage language) const;
     // Status-bar hints of controls, menus and commands; a command shows its
     // hint as the tooltip of its tool button too.

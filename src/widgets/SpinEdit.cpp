@@ -16,7 +16,8 @@ TSpinEdit::TSpinEdit(int min, int max, int step, QWidget *parent)
     , m_max(std::max(min, max))
     , m_step(step)
 {
-    lineEdit()->setText(QString::number(clamped(0)));
+    // No text of its own: the one who makes it gives it its text, after its
+    // font, so that the text is laid out once.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
         update(); // the arrows' enabled look follows the text
         emit changed();

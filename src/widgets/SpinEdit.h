@@ -4,7 +4,7 @@
 
 // A spin edit that holds text: while it is edited the text may hold any
 // number, or no number at all, and only leaving the field brings it into
-// the range. value() reads the text as it stands.
+// the range. value() reads the text as it stands. It starts without text.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 

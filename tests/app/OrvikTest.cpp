@@ -104,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Values, TimeBasisAtStartUp,
                                            BasisCase{"1", "rbSEC", tfCet, " Výsledky v SEČ "},
                                            BasisCase{"2", "rbSELC", tfCest, " Výsledky v SELČ "},
                                            BasisCase{"3", "rbMiestny", tfLocal, " Výsledky podľa časovej zóny "},
+                                           BasisCase{"4", "rbZakonny", tfClock, " Výsledky v zákonnom čase "},
                                            // Out of range or no number: the default, SEČ.
-                                           BasisCase{"4", "rbSEC", tfCet, " Výsledky v SEČ "},
+                                           BasisCase{"5", "rbSEC", tfCet, " Výsledky v SEČ "},
                                            BasisCase{"-1", "rbSEC", tfCet, " Výsledky v SEČ "},
                                            BasisCase{"x", "rbSEC", tfCet, " Výsledky v SEČ "}));
 

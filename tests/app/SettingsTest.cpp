@@ -57,7 +57,8 @@ TEST_P(SettingsValueTest, ReadsValuesInRangeAndDefaultsTheRest)
 INSTANTIATE_TEST_SUITE_P(Files, SettingsValueTest, testing::Values(
     ValueCase{"every key", "[Poloha]\nvlavo=-30\nhore=2000\n[Nastavenie]\njazyk=2\nformatcasu=0\n", {-30, 2000, ulHungarian, tfUtc}},
     ValueCase{"names in any case", "[nastavenie]\nJAZYK=1\nFormatCasu=3\n", {50, 50, ulEnglish, tfLocal}},
-    ValueCase{"above the ranges", "[Nastavenie]\njazyk=3\nformatcasu=4\n", {50, 50, ulSlovak, tfCet}},
+    ValueCase{"the place's clock", "[Nastavenie]\nformatcasu=4\n", {50, 50, ulSlovak, tfClock}},
+    ValueCase{"above the ranges", "[Nastavenie]\njazyk=3\nformatcasu=5\n", {50, 50, ulSlovak, tfCet}},
     ValueCase{"below the ranges", "[Nastavenie]\njazyk=-1\nformatcasu=-1\n", {50, 50, ulSlovak, tfCet}},
     ValueCase{"not integers", "[Poloha]\nvlavo=1,5\nhore=\n[Nastavenie]\njazyk=en\n", {50, 50, ulSlovak, tfCet}}));
 

@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Bases, TimeBasisTextTest, testing::Values(
     BasisCase{tfCet, ulHungarian, " Eredmény CET-ben ", ", [CET] =>   "},
     BasisCase{tfCest, ulEnglish, " Results in CEST ", ", [CEST] =>   "},
     BasisCase{tfLocal, ulSlovak, " Výsledky podľa časovej zóny ", ", [miestny] =>   "},
-    BasisCase{tfLocal, ulHungarian, " Eredmények helyi idő szerint ", ", [Helyi] =>   "}));
+    BasisCase{tfLocal, ulHungarian, " Eredmények helyi idő szerint ", ", [Helyi] =>   "},
+    BasisCase{tfClock, ulSlovak, " Výsledky v zákonnom čase ", ", [zákonný] =>   "},
+    BasisCase{tfClock, ulEnglish, " Results in clock time ", ", [Clock] =>   "},
+    BasisCase{tfClock, ulHungarian, " Eredmények törvényes idő szerint ", ", [Törvényes] =>   "}));
 
 TEST(TimeBases, GiveTheClockHoursOfTheFixedBasesOnly)
 {
@@ -45,18 +48,25 @@ TEST(TimeBases, GiveTheClockHoursOfTheFixedBasesOnly)
     EXPECT_EQ(FindTimeBasis(tfCet)->hours, 1.0L);
     EXPECT_EQ(FindTimeBasis(tfCest)->hours, 2.0L);
     EXPECT_FALSE(FindTimeBasis(tfLocal)->hours.has_value());
+    EXPECT_FALSE(FindTimeBasis(tfClock)->hours.has_value());
+}
+
+TEST(TimeBases, OnlyTheClockTakesTheZoneOfThePlace)
+{
+    for (const TTimeBasis &basis : TimeBases())
+        EXPECT_EQ(basis.zoneOfPlace, basis.format == tfClock) << basis.key;
 }
 
 TEST(TimeBases, AStoredValueOutsideTheTableNamesNoBasis)
 {
     EXPECT_EQ(FindTimeBasis(-1), nullptr);
-    EXPECT_EQ(FindTimeBasis(4), nullptr);
+    EXPECT_EQ(FindTimeBasis(5), nullptr);
 }
 
 TEST(TimeBases, AreFoundByTheirCommandLineNames)
 {
     const std::pair<const char *, TTimeFormat> names[] = {
-        {"utc", tfUtc}, {"cet", tfCet}, {"cest", tfCest}, {"local", tfLocal}};
+        {"utc", tfUtc}, {"cet", tfCet}, {"cest", tfCest}, {"local", tfLocal}, {"clock", tfClock}};
     for (const auto &[name, format] : names)
         EXPECT_EQ(FindTimeBasis(QString::fromLatin1(name)), FindTimeBasis(format)) << name;
     EXPECT_EQ(FindTimeBasis(QStringLiteral("CET")), nullptr);
