@@ -71,3 +71,53 @@ INSTANTIATE_TEST_SUITE_P(Bases, ClockHoursTest, testing::Values(
     BasisCase{tfLocal, "", "0", -12.0L}));
 
 } // namespace
+
+// A place of the world in degrees as the record's fields, worked by hand:
+// whole seconds of arc, the nearest, carried into the minutes and degrees.
+struct DegreesCase {
+    const char *what;
+    double latitude;  // north positive
+    double longitude; // east positive
+    int offsetMinutes;
+    TLocality fields;
+};
+
+std::ostream &operator<<(std::ostream &out, const DegreesCase &c)
+{
+    return out << c.what;
+}
+
+class LocalityOfTest : public testing::TestWithParam<DegreesCase> {};
+
+TEST_P(LocalityOfTest, WritesTheRecordsFields)
+{
+    const DegreesCase &c = GetParam();
+    EXPECT_EQ(LocalityOf(c.fields[lfMesto], c.latitude, c.longitude, c.offsetMinutes), c.fields);
+}
+
+// Read back as the component reads the record, the place lies within half a
+// second of arc of where it was given.
+TEST_P(LocalityOfTest, ReadsBackWithinHalfASecond)
+{
+    const DegreesCase &c = GetParam();
+    const TPlaceDegrees back = PlaceDegrees(LocalityOf(c.fields[lfMesto], c.latitude, c.longitude, c.offsetMinutes));
+    EXPECT_NEAR(back.latitude, c.latitude, 0.5 / 3600);
+    EXPECT_NEAR(back.longitude, c.longitude, 0.5 / 3600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LocalityOfTest, testing::Values(
+    // 0.14816° = 8.8896' = 8' 53.376"; 0.10674° = 6.4044' = 6' 24.264".
+    DegreesCase{"Bratislava", 48.14816, 17.10674, 60,
+                Record({"SK - Bratislava", "1", "0", "48", "8", "53", "N", "17", "6", "24", "E"})},
+    // -3:30 is -4 hours and 30 minutes added.
+    DegreesCase{"St. John's, half an hour behind", 47.56494, -52.70931, -210,
+                Record({"CA - St. John's", "-4", "30", "47", "33", "54", "N", "52", "42", "34", "W"})},
+    DegreesCase{"Kathmandu, three quarters ahead", 27.70169, 85.3206, 345,
+                Record({"NP - Kathmandu", "5", "45", "27", "42", "6", "N", "85", "19", "14", "E"})},
+    // 59.9964" rounds up into the minutes, and 60' into the degrees.
+    DegreesCase{"a second that carries", -10.99999, 0.0, 0,
+                Record({"x", "0", "0", "11", "0", "0", "S", "0", "0", "0", "E"})},
+    DegreesCase{"a point that rounds onto the meridian", 0.0, -0.0001, -720,
+                Record({"x", "-12", "0", "0", "0", "0", "N", "0", "0", "0", "E"})},
+    DegreesCase{"the date line and the pole", 90.0, -180.0, 0,
+                Record({"x", "0", "0", "90", "0", "0", "N", "180", "0", "0", "W"})}));
