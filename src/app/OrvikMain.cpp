@@ -93,6 +93,7 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
     environment.folders.MakeWritableFolders();
     environment.zoneSource = &SystemZoneRecord;
     environment.today = &Dates::Today;
+    environment.timeOfDay = &Dates::TimeOfDayNow;
     environment.locale = QLocale();
     environment.desktop = SystemDesktop();
 
