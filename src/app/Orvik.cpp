@@ -276,24 +276,23 @@ void TfrmOrvik::ShowResults()
     }
     if (noPlace) {
         DayLength->clear();
-        PolarCase->clear();
         return;
     }
-    // With the colons of the times above it.
-    DayLength->setText(LengthText(m_sunTime.GetDayLength(), u":"));
-    PolarCase->setText(PolarCaseText());
+    DayLength->setText(DayLengthText());
     FollowResults();
 }
 
-QString TfrmOrvik::PolarCaseText()
+QString TfrmOrvik::DayLengthText()
 {
+    // With the colons of the times above it.
+    const QString length = LengthText(m_sunTime.GetDayLength(), u":");
     // On the first or last day of a polar day or night only one of them is missing.
     for (const TSunEvent sunEvent : {seSunrise, seSunset}) {
         const TEventStatus status = m_sunTime.GetEventStatus(sunEvent);
         if (status != TEventStatus::Occurs)
-            return ChartTexts::PolarCaseName(status).in(m_state.Language());
+            return length + QStringLiteral("  ") + ChartTexts::PolarCaseName(status).in(m_state.Language());
     }
-    return {};
+    return length;
 }
 
 // ---------------------------------------------------------------- language

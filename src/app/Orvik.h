@@ -178,8 +178,9 @@ private:
     void ShowMapMoment();
     // A click on a map: its place in own data, computed.
     void MapPicked(double latitude, double longitudeEast);
-    // Where a sunrise or sunset does not occur, which case it is.
-    QString PolarCaseText();
+    // How long the Sun stands above the horizon, and where a sunrise or
+    // sunset does not occur, which case it is.
+    QString DayLengthText();
 
     TOrvikEnvironment m_env;
     IDialogs &m_dialogs;
@@ -215,8 +216,7 @@ private:
     QLabel *Sunrise = nullptr;
     QLabel *Noon = nullptr;
     QLabel *Sunset = nullptr;
-    QLabel *DayLength = nullptr;
-    QLabel *PolarCase = nullptr;
+    QLabel *DayLength = nullptr; // and the polar day or night after it
     QLabel *m_statusPanels[3] = {};
 
     QAction *mnuVlastne = nullptr;

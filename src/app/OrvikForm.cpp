@@ -123,15 +123,10 @@ QWidget *TfrmOrvik::BuildResultsGroup()
         this->*rows[i].field = value(rows[i].time);
         grid->addWidget(this->*rows[i].field, i, 1);
     }
-    // The day length, and beside it the polar day or night where it is one.
+    // The day length, and after it the polar day or night where it is one.
     caption("lblDlzkaDna", 3);
-    auto *length = new QHBoxLayout;
     DayLength = value("DayLength");
-    PolarCase = value("PolarCase");
-    length->addWidget(DayLength);
-    length->addWidget(PolarCase);
-    length->addStretch();
-    grid->addLayout(length, 3, 1);
+    grid->addWidget(DayLength, 3, 1);
     grid->setColumnStretch(1, 1);
     return grpVysledky;
 }

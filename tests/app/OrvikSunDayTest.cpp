@@ -31,6 +31,13 @@ const LanguageWords languageWords[] = {
     {"mnuMadarsky", "nincs", "Sarki nappal", "Sarki éjszaka", "A nappal hossza"},
 };
 
+// The day length of a polar day or night, and the case named after it.
+QString polarText(const LanguageWords &words, bool polarDay)
+{
+    return polarDay ? QStringLiteral("24:00:00  ") + QString::fromUtf8(words.polarDay)
+                    : QStringLiteral("00:00:00  ") + QString::fromUtf8(words.polarNight);
+}
+
 // McMurdo Station, a place of the fixtures south of the Antarctic circle.
 constexpr TestPlace McMurdo{"McMurdo", {77, 51, 0}, true, {166, 40, 12}, true};
 
@@ -53,7 +60,7 @@ protected:
 
     void pick(int year, int month, int day) { window->SetKalendarDate(Dates::EncodeDate(year, month, day)); }
 
-    // The shown day length in minutes; nothing when it is no "hh:mm:ss".
+    // The shown day length in minutes; nothing when it is no "hh:mm:ss" alone.
     std::optional<double> shownDayLength() const
     {
         const QStringList parts = text("DayLength").split(u':');
@@ -124,21 +131,18 @@ TEST_P(SunDayInLanguage, NamesThePolarDaysAndNightsAndGivesTheDayLength)
             pick(rise->year, rise->month, rise->day);
             SCOPED_TRACE(rise->line);
             const std::optional<double> length = shownDayLength();
-            ASSERT_TRUE(length) << text("DayLength").toStdString();
             EXPECT_TRUE(text("Noon").contains(u':')) << text("Noon").toStdString();
             if (rise->status == TEventStatus::Occurs) {
-                EXPECT_TRUE(text("PolarCase").isEmpty()) << text("PolarCase").toStdString();
+                ASSERT_TRUE(length) << text("DayLength").toStdString();
                 EXPECT_NE(text("Sunrise"), QString::fromUtf8(words.noEvent));
                 // Each crossing within its own tolerance; the shown seconds are cut.
                 const double tolerance = double(sunref::TimeTolerance(*rise) + sunref::TimeTolerance(*set)) + 1 / 60.0;
                 EXPECT_NEAR(*length, double(set->minutes - rise->minutes), tolerance);
                 continue;
             }
-            const bool polarDay = rise->status == TEventStatus::PolarDay;
-            EXPECT_EQ(text("PolarCase"), QString::fromUtf8(polarDay ? words.polarDay : words.polarNight));
+            EXPECT_EQ(text("DayLength"), polarText(words, rise->status == TEventStatus::PolarDay));
             EXPECT_EQ(text("Sunrise"), QString::fromUtf8(words.noEvent));
             EXPECT_EQ(text("Sunset"), QString::fromUtf8(words.noEvent));
-            EXPECT_EQ(text("DayLength"), polarDay ? QStringLiteral("24:00:00") : QStringLiteral("00:00:00"));
         }
     }
 }
@@ -167,11 +171,10 @@ TEST_F(SunDayFixture, ALanguageSwitchPutsThePolarCaseAndTheDayLengthInTheNewLang
         for (const LanguageWords &words : {languageWords[1], languageWords[2], languageWords[0], languageWords[2]}) {
             trigger(words.languageItem);
             SCOPED_TRACE(std::string(shown.place.name) + " in " + words.languageItem);
-            EXPECT_EQ(text("PolarCase"), QString::fromUtf8(shown.polarDay ? words.polarDay : words.polarNight));
+            EXPECT_EQ(text("DayLength"), polarText(words, shown.polarDay));
             EXPECT_EQ(text("Sunrise"), QString::fromUtf8(words.noEvent));
             EXPECT_EQ(text("Sunset"), QString::fromUtf8(words.noEvent));
             EXPECT_EQ(text("lblDlzkaDna"), QString::fromUtf8(words.dayLength));
-            EXPECT_EQ(text("DayLength"), shown.polarDay ? QStringLiteral("24:00:00") : QStringLiteral("00:00:00"));
         }
     }
 }
@@ -191,7 +194,6 @@ TEST_F(SunDayFixture, ARecordOfTheDatabaseShowsItsDayLength)
     ASSERT_TRUE(length) << text("DayLength").toStdString();
     EXPECT_NEAR(*length, double(set.minutes - rise.minutes),
                 double(sunref::TimeTolerance(rise) + sunref::TimeTolerance(set)) + 1 / 60.0);
-    EXPECT_TRUE(text("PolarCase").isEmpty());
 }
 
 // With no record to pick there is nothing to compute for.
@@ -200,7 +202,6 @@ TEST_F(SunDayFixture, AnEmptyDatabaseShowsNoDayLength)
     writeFile(QStringLiteral("lokality.xml"), "<?xml version=\"1.0\"?>\n<SuborDat/>\n");
     open();
     EXPECT_TRUE(text("DayLength").isEmpty());
-    EXPECT_TRUE(text("PolarCase").isEmpty());
 }
 
 } // namespace
