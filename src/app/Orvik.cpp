@@ -34,7 +34,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 TfrmOrvik::TfrmOrvik(TOrvikEnvironment environment, QWidget *parent)
     : QMainWindow(parent)
@@ -83,7 +82,7 @@ void TfrmOrvik::ConnectHandlers()
                                                     std::array<QAction *, 2>{mnuSvet, mnuSlovensko}, this);
     m_tableWriter = std::make_unique<TTableWriter>(TTableHost{
         this, &m_dialogs, [this] { return m_state.Language(); }, {ProgramTitle, AuthorName, AuthorWebAddress}});
-    // Made when it is first opened: the chart costs nothing at start-up.
+    // Its window is made when it is first opened: the chart costs nothing at start-up.
     m_sunChart = std::make_unique<TSunChartOpener>(m_dialogs, m_env.locale, this);
 
     // Every handler runs guarded: a failure ends it in the general error box.

@@ -20,11 +20,11 @@
 #include <optional>
 
 class TAuxiliaryWindows;
-class TSunChartOpener;
 class TLocalityDatabase;
 class TLocalityGrid;
 class TLocationGroup;
 class TNamedControls;
+class TSunChartOpener;
 class TTableWriter;
 class QAction;
 class QDateEdit;
