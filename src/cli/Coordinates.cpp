@@ -58,6 +58,15 @@ std::optional<TAngleText> ParseAngle(const QString &text, const TAxis &axis)
     return std::nullopt;
 }
 
+// Degrees north or east, to the nearest whole second of arc, at most the axis's
+// largest angle.
+TAngleText AngleFromDegrees(double degrees, const TAxis &axis)
+{
+    const long long seconds = std::min(std::llround(std::fabs(degrees) * secondsPerDegree),
+                                       qint64(axis.maxDegrees) * secondsPerDegree);
+    return *FromSeconds(seconds, axis.maxDegrees, degrees < 0 ? axis.negative : axis.positive);
+}
+
 } // namespace
 
 std::optional<TAngleText> ParseLatitude(const QString &text)
@@ -77,25 +86,33 @@ std::optional<TOffsetText> ParseClockOffset(const QString &text)
     const auto match = offset.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const bool negative = match.captured(1) == QLatin1String("-");
-    int hours = *ParseInteger(match.captured(2));
-    int minutes = ParseInteger(match.captured(3)).value_or(0);
+    const int hours = *ParseInteger(match.captured(2));
+    const int minutes = ParseInteger(match.captured(3)).value_or(0);
     if (minutes > 59)
         return std::nullopt;
-    // The record's minutes always add to its signed hours.
-    if (negative && minutes > 0) {
-        hours += 1;
-        minutes = 60 - minutes;
-    }
-    if (negative)
-        hours = -hours;
-    const FieldRange hourRange = *NumericRange(lfHod);
-    const FieldRange minuteRange = *NumericRange(lfMin);
-    // The sun-time component takes zones of at most twelve hours either way.
-    const int totalMinutes = hours * 60 + minutes;
-    if (hours < hourRange.min || hours > hourRange.max || minutes > minuteRange.max || std::abs(totalMinutes) > 12 * 60)
+    const int sign = match.captured(1) == QLatin1String("-") ? -1 : 1;
+    const int totalMinutes = sign * (hours * 60 + minutes);
+    // The world's clocks run from 12 hours behind UTC to 14 hours ahead of it.
+    if (totalMinutes < -12 * 60 || totalMinutes > 14 * 60)
         return std::nullopt;
-    return TOffsetText{QString::number(hours), QString::number(minutes)};
+    return OffsetFromMinutes(totalMinutes);
+}
+
+TOffsetText OffsetFromMinutes(int minutes)
+{
+    // The record's minutes always add to its signed hours: -3:30 is -4 and 30.
+    const int hours = minutes >= 0 ? minutes / 60 : -((-minutes + 59) / 60);
+    return TOffsetText{QString::number(hours), QString::number(minutes - hours * 60)};
+}
+
+TAngleText LatitudeFromDegrees(double degrees)
+{
+    return AngleFromDegrees(degrees, {90, u'N', u'S'});
+}
+
+TAngleText LongitudeFromDegrees(double degrees)
+{
+    return AngleFromDegrees(degrees, {180, u'E', u'W'});
 }
 
 TLocality TypedLocality(const QString &name, const TOffsetText &offset, const TAngleText &latitude,

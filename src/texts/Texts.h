@@ -20,10 +20,12 @@ struct TTextSlots {
     QString txtResultsCet;
     QString txtResultsCest;
     QString txtResultsLocal;
+    QString txtResultsClock;
     QString txtTagUtc;
     QString txtTagCet;
     QString txtTagCest;
     QString txtTagLocal;
+    QString txtTagClock;
     QString txtTitleWorldMap;
     QString txtTitleSlovakiaMap;
     QString txtTitleAbout;
@@ -40,8 +42,11 @@ struct TNamedText {
 };
 
 // Labels, group boxes, radio buttons and menus, in the order they are applied.
+// A time basis's radio button is among them while the window offers the
+// basis (TTimeBasis::inWindow).
 std::span<const TNamedText> CaptionTexts();
-// Controls first, then menu items, in the order they are applied.
+// Controls first, then menu items, in the order they are applied; a time
+// basis's radio button as above.
 std::span<const TNamedText> HintTexts();
 
 // A tool button carries the hint of the menu item of the same role.

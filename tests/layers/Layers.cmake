@@ -13,7 +13,7 @@ orvik_layer(widgets    astro texts platform localities results Qt6::Widgets Qt6:
 orvik_layer(table      astro texts platform localities results widgets Qt6::Widgets Qt6::PrintSupport)
 orvik_layer(windows    astro texts platform localities results widgets Qt6::Widgets)
 orvik_layer(app        astro texts platform localities results widgets table windows Qt6::Widgets)
-orvik_layer(cli        astro texts platform localities results Qt6::Core)
+orvik_layer(cli        astro places texts platform localities results Qt6::Core)
 
 # The include folders of outside libraries other than Qt, whose headers are
 # found by module in Qt's own include folder.
