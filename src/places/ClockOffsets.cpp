@@ -21,21 +21,30 @@ TClockOffsets::TClockOffsets(const QTimeZone &zone, const QDateTime &from, const
     : m_first(zone.offsetFromUtc(from))
 {
     // Asked for a span that begins within the zone file's own list of
-    // changes, Qt gives only those, not the later ones of the zone's rule;
-    // a calendar year at a time, it gives both.
+    // changes, Qt gives only those, not the later ones of the zone's rule:
+    // each span is asked for again from past the last change it gave, a
+    // calendar year at a time.
     for (int year = from.date().year(); year <= to.date().year(); ++year) {
-        const QDateTime start = std::max(from, YearStart(year));
+        QDateTime start = std::max(from, YearStart(year));
         const QDateTime end = std::min(to, YearStart(year + 1));
-        if (!(start < end))
-            continue;
-        for (const QTimeZone::OffsetData &transition : zone.transitions(start, end)) {
-            const qint64 at = transition.atUtc.toMSecsSinceEpoch();
-            // A change of the zone's name or of summer time alone keeps the offset.
-            const TChange last = m_changes.empty() ? TChange{from.toMSecsSinceEpoch(), m_first} : m_changes.back();
-            if (at > last.atMs && transition.offsetFromUtc != last.offsetSeconds)
-                m_changes.push_back({at, transition.offsetFromUtc});
+        while (start < end) {
+            const QTimeZone::OffsetDataList transitions = zone.transitions(start, end);
+            if (transitions.isEmpty())
+                break;
+            for (const QTimeZone::OffsetData &transition : transitions)
+                Add(transition.atUtc.toMSecsSinceEpoch(), transition.offsetFromUtc);
+            // Changes fall on whole seconds, and Qt reads the start to the second.
+            start = transitions.back().atUtc.addSecs(1);
         }
     }
+}
+
+void TClockOffsets::Add(qint64 atMs, int offsetSeconds)
+{
+    // A change of the zone's name or of summer time alone keeps the offset.
+    const int before = m_changes.empty() ? m_first : m_changes.back().offsetSeconds;
+    if ((m_changes.empty() || atMs > m_changes.back().atMs) && offsetSeconds != before)
+        m_changes.push_back({atMs, offsetSeconds});
 }
 
 int TClockOffsets::At(qint64 utcMsecs) const

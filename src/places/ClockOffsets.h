@@ -27,6 +27,8 @@ public:
     qint64 InstantOf(qint64 readingMsecs) const;
 
 private:
+    void Add(qint64 atMs, int offsetSeconds);
+
     struct TChange {
         qint64 atMs; // the first instant of the new offset
         int offsetSeconds;

@@ -184,6 +184,8 @@ std::ostream &operator<<(std::ostream &out, const AbsenceCase &c)
 const AbsenceCase absenceCases[] = {
     {"polar day", {"--lat", "78N", "--lon", "15.6E", "--date", "2024-06-21"}, {"polar-day", nullptr, "polar-day"}},
     {"polar night", {"--lat", "78N", "--lon", "15.6E", "--date", "2024-12-21"}, {"polar-night", nullptr, "polar-night"}},
+    {"polar day with every twilight", {"--lat", "78N", "--lon", "15.6E", "--date", "2024-06-21", "--twilight", "all"},
+     {"polar-day", nullptr, "polar-day"}},
     {"an ordinary day", {"--lat", "48N", "--lon", "17E", "--date", "2024-03-20"}, {nullptr, nullptr, nullptr}},
     {"sunrise before the first day", {"--lat", "0N", "--lon", "180E", "--date", "0001-01-01", "--basis", "utc"},
      {"outside-calendar", nullptr, nullptr}},
