@@ -14,7 +14,7 @@ QStringList OneLineEach(const QStringList &lines)
 
 } // namespace
 
-TInputError::TInputError(const QString &message, QStringList details)
+TInputError::TInputError(const QString &message, const QStringList &details)
     : std::runtime_error(OneLine(message).toStdString())
     , m_details(OneLineEach(details))
 {

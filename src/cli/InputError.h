@@ -10,7 +10,7 @@
 // candidates of a name that several places bear).
 class TInputError : public std::runtime_error {
 public:
-    explicit TInputError(const QString &message, QStringList details = {});
+    explicit TInputError(const QString &message, const QStringList &details = {});
 
     const QStringList &Details() const { return m_details; }
 
