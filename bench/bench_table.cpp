@@ -50,10 +50,8 @@ struct TableAtHand {
 
     SilentDialogs dialogs;
     QWidget owner;
-    bool notSaved = false;
     TSunTime sun{nullptr, Dates::EncodeDate(2008, 2, 4)};
-    TTableWriter writer{TTableHost{&owner, &dialogs, [] { return ulSlovak; }, {}, [this] { return notSaved; },
-                                   [this](bool value) { notSaved = value; }}};
+    TTableWriter writer{TTableHost{&owner, &dialogs, [] { return ulSlovak; }, {}}};
 };
 
 // One month command, until the window has shown the new lines.
@@ -92,14 +90,3 @@ void PrintTenThousandLines(benchmark::State &state)
 BENCHMARK(PrintTenThousandLines)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,8 +6,18 @@
 # floor. The three take turns, so that a change in the machine's load falls
 # on all of them alike.
 #   tools/bench-startup.sh [build folder] [runs]
+# With --instructions, counts the instructions each start-up executes under
+# valgrind's callgrind instead (a Release build gives the figures that
+# matter), and their ratios to the reference: a count that the machine's load
+# does not move.
+#   tools/bench-startup.sh --instructions [build folder]
 set -euo pipefail
 
+instructions=false
+if [[ ${1:-} == --instructions ]]; then
+  instructions=true
+  shift
+fi
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-21}
 programs=(floor reference orvik)
@@ -34,6 +44,21 @@ measure() {
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
 (cd "$work" && ./bench_startup_orvik >/dev/null 2>&1)
+
+if $instructions; then
+  echo "instructions to the first paint, platform: $QT_QPA_PLATFORM"
+  for program in "${programs[@]}"; do
+    (cd "$work" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "./bench_startup_$program" 2>&1 |
+      sed -n 's/.*I *refs: *//p' | tr -d ,) >"$work/$program"
+  done
+  reference=$(cat "$work/reference")
+  for program in "${programs[@]}"; do
+    awk -v name="$program" -v reference="$reference" \
+      '{printf "%-10s %12d instructions; to the reference: %.3fx\n", name ":", $1, $1 / reference}' "$work/$program"
+  done
+  exit 0
+fi
+
 for _ in $(seq "$runs"); do
   for program in "${programs[@]}"; do
     measure "$program"

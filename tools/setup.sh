@@ -8,9 +8,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libxml2-dev tzdata python3 fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev valgrind
   xvfb xauth openbox libxcb1-dev libxcb-xtest0-dev
   dpkg-dev file lintian desktop-file-utils appstream poppler-utils
   clang libclang-rt-14-dev clang-tidy

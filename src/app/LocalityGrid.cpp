@@ -1,5 +1,7 @@
 #include "app/LocalityGrid.h"
 
+#include "localities/LocalityDatabase.h"
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 
@@ -12,13 +14,23 @@ constexpr int recordRowHeight = 16;
 } // namespace
 
 // The records as rows, their fields as columns, the titles as the header.
+// It reads the database itself, so that a database of a hundred thousand
+// places is held once.
 class TLocalityModel : public QAbstractTableModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    TLocalityModel(const TLocalityDatabase &database, QObject *parent)
+        : QAbstractTableModel(parent)
+        , m_database(database)
+    {
+        connect(&database, &TLocalityDatabase::aboutToChange, this, [this] { beginResetModel(); });
+        connect(&database, &TLocalityDatabase::changed, this, [this] { endResetModel(); });
+    }
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : int(m_records.size());
+        if (parent.isValid())
+            return 0;
+        return m_titles.isEmpty() ? 1 : m_database.Count();
     }
     int columnCount(const QModelIndex &parent = {}) const override
     {
@@ -26,9 +38,9 @@ public:
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (role != Qt::DisplayRole || !index.isValid())
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_database.Count())
             return {};
-        return m_records[index.row()][index.column()];
+        return m_database.Records()[index.row()][index.column()];
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -37,27 +49,27 @@ public:
         return m_titles[section];
     }
 
-    const QVector<TLocality> &Records() const { return m_records; }
-    void SetRecords(QVector<TLocality> records)
-    {
-        beginResetModel();
-        m_records = std::move(records);
-        endResetModel();
-    }
     void SetTitles(const QStringList &titles)
     {
+        // The empty row of a grid without titles goes or comes.
+        const bool rowsChange = m_titles.isEmpty() != titles.isEmpty();
+        if (rowsChange)
+            beginResetModel();
         m_titles = titles;
+        if (rowsChange)
+            endResetModel();
         emit headerDataChanged(Qt::Horizontal, 0, LocalityFieldCount - 1);
     }
 
 private:
-    // One empty row and no titles until the load fills them.
-    QVector<TLocality> m_records{TLocality{}};
+    const TLocalityDatabase &m_database;
     QStringList m_titles;
 };
 
-TLocalityGrid::TLocalityGrid(QWidget *parent)
-    : QTableView(parent), m_model(new TLocalityModel(this))
+TLocalityGrid::TLocalityGrid(const TLocalityDatabase &database, QWidget *parent)
+    : QTableView(parent)
+    , m_database(database)
+    , m_model(new TLocalityModel(database, this))
 {
     setObjectName(QStringLiteral("StringGrid1"));
     setModel(m_model);
@@ -84,46 +96,16 @@ TLocalityGrid::TLocalityGrid(QWidget *parent)
             });
 }
 
-int TLocalityGrid::RecordCount() const
-{
-    return m_model->rowCount();
-}
-
 int TLocalityGrid::CurrentRecord() const
 {
-    return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
-}
-
-TLocality TLocalityGrid::Record(int record) const
-{
-    if (record < 1 || record > RecordCount())
-        return {};
-    return m_model->Records()[record - 1];
-}
-
-QVector<TLocality> TLocalityGrid::Records() const
-{
-    return m_model->Records();
-}
-
-void TLocalityGrid::SetRecords(const QVector<TLocality> &records)
-{
-    const QSignalBlocker block(this);
-    m_model->SetRecords(records);
-}
-
-QVector<TLocality> TLocalityGrid::TakeRecords()
-{
-    const QSignalBlocker block(this);
-    QVector<TLocality> records = m_model->Records();
-    m_model->SetRecords({});
-    return records;
+    const int row = currentIndex().isValid() ? currentIndex().row() + 1 : 0;
+    return row <= m_database.Count() ? row : 0;
 }
 
 void TLocalityGrid::SelectRecord(int record)
 {
     const QSignalBlocker block(this);
-    if (record >= 1 && record <= RecordCount())
+    if (record >= 1 && record <= m_database.Count())
         setCurrentIndex(m_model->index(record - 1, 0));
     else
         setCurrentIndex({});

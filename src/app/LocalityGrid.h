@@ -1,31 +1,20 @@
 #pragma once
 
-#include "localities/Locality.h"
-
 #include <QTableView>
 
+class TLocalityDatabase;
 class TLocalityModel;
 
-// The grid "StringGrid1": the only copy of the locality database while the
-// program runs, one record per row. Records count from 1; 0 means none.
-// A view over the records themselves, so that a database of a hundred
-// thousand places costs no more than its texts.
+// The grid "StringGrid1": a view of the locality database, one record per
+// row, the column titles above. Records count from 1; 0 means none. Until
+// it has titles it shows one empty row, as before any file was read.
 class TLocalityGrid : public QTableView {
     Q_OBJECT
 
 public:
-    explicit TLocalityGrid(QWidget *parent = nullptr);
+    explicit TLocalityGrid(const TLocalityDatabase &database, QWidget *parent = nullptr);
 
-    int RecordCount() const;
     int CurrentRecord() const;
-    TLocality Record(int record) const;
-    QVector<TLocality> Records() const;
-
-    // Replaces every row; selects nothing and picks nothing.
-    void SetRecords(const QVector<TLocality> &records);
-    // Hands the records over and leaves no row, so that they can be changed
-    // without a copy and set again.
-    QVector<TLocality> TakeRecords();
     // Selects a record without raising picked(); anything else selects none.
     void SelectRecord(int record);
     // The column titles; a narrow column widens where its title would not fit.
@@ -39,5 +28,6 @@ protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    const TLocalityDatabase &m_database;
     TLocalityModel *m_model;
 };

@@ -1,58 +1,45 @@
 #include "app/LocationGroup.h"
 
-#include "platform/Guard.h"
-#include "results/Place.h"
 #include "widgets/Look.h"
 #include "widgets/SpinEdit.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace {
 
 // The numeric inputs, in record order; their ranges are the fields' ranges.
+// The angles' fields are bold.
 struct TSpinRow {
     const char *name;
     TLocalityField field;
     int step;
     const char *initial;
+    bool bold;
 };
 
 const TSpinRow spinRows[] = {
-    {"seHod", lfHod, 1, "0"},       {"seMin", lfMin, 15, "0"},
-    {"seSirkaST", lfZS1, 1, "50"},  {"seSirkaMin", lfZS2, 1, "50"}, {"seSirkaSek", lfZS3, 1, "50"},
-    {"seDlzkaST", lfZD1, 1, "15"},  {"seDlzkaMin", lfZD2, 1, "15"}, {"seDlzkaSek", lfZD3, 1, "15"},
+    {"seHod", lfHod, 1, "0", false},      {"seMin", lfMin, 15, "0", false},
+    {"seSirkaST", lfZS1, 1, "50", true},  {"seSirkaMin", lfZS2, 1, "50", true}, {"seSirkaSek", lfZS3, 1, "50", true},
+    {"seDlzkaST", lfZD1, 1, "15", true},  {"seDlzkaMin", lfZD2, 1, "15", true}, {"seDlzkaSek", lfZD3, 1, "15", true},
 };
 
-// Latitude above longitude. A record's hemisphere letter selects `exactItem`
-// only when it is exactly that item's letter; any other text selects the
-// other item.
+// The controls of each angle, latitude above longitude.
 struct TAngleRow {
+    const TAngleFields &fields;
     const char *title;
     const char *marks;
     const char *direction;
-    TLocalityField degrees; // minutes, seconds and the hemisphere follow
     const char *list;
-    const char *letters[2];
-    int exactItem;
 };
 
 const TAngleRow angleRows[] = {
-    {"Label5", "lblDlzka", "lblPolohaS", lfZS1, "PolohaS", {"N", "S"}, 0},
-    {"Label4", "lblSirka", "lblPolohaD", lfZD1, "PolohaD", {"W", "E"}, 1},
+    {LatitudeFields, "Label5", "lblDlzka", "lblPolohaS", "PolohaS"},
+    {LongitudeFields, "Label4", "lblSirka", "lblPolohaD", "PolohaD"},
 };
-
-constexpr int hemisphereOffset = 3; // from the degrees field
-
-const TAngleRow &angleRowOf(TLocalityField hemisphere)
-{
-    return *std::find_if(std::begin(angleRows), std::end(angleRows),
-                         [hemisphere](const TAngleRow &row) { return row.degrees + hemisphereOffset == hemisphere; });
-}
 
 // The degree, minute and second marks over a row of angle fields.
 QLabel *angleMarks(const char *name)
@@ -65,10 +52,25 @@ QLabel *angleMarks(const char *name)
     return label;
 }
 
-void showHemisphere(QComboBox *list, const TAngleRow &angle, const QString &letter)
+// A hemisphere list in bold. QComboBox builds its list of choices on every
+// change of its font, to hand the font on; before the list is polished
+// nothing needs it, as the choices take the font of the list when they are
+// first shown, and the start-up builds no list the user may never open.
+class THemisphereList : public QComboBox {
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        // Passing QComboBox's own handling by is the point.
+        if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished))
+            QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
+        else
+            QComboBox::changeEvent(event);
+    }
+};
+
+int itemOf(const TAngleFields &angle, char letter)
 {
-    const bool exact = letter == QLatin1String(angle.letters[angle.exactItem]);
-    list->setCurrentIndex(exact ? angle.exactItem : 1 - angle.exactItem);
+    return letter == angle.letters[0] ? 0 : 1;
 }
 
 } // namespace
@@ -79,17 +81,27 @@ TLocationGroup::TLocationGroup(QWidget *parent)
     setObjectName(QStringLiteral("grpLokality"));
     setEnabled(false);
     auto *grid = new QGridLayout(this);
+    const auto typed = [this] {
+        if (!m_showing)
+            emit changed();
+    };
 
     for (const TSpinRow &row : spinRows) {
         const FieldRange range = *NumericRange(row.field);
         auto *edit = named(new TSpinEdit(range.min, range.max, row.step), row.name);
+        if (row.bold)
+            edit->setFont(boldFont(edit));
         edit->setText(QLatin1String(row.initial));
-        connect(edit, &TSpinEdit::changed, this, &TLocationGroup::changed);
+        connect(edit, &TSpinEdit::changed, this, typed);
         m_spins[row.field] = edit;
     }
 
     grid->addWidget(named(new QLabel, "Label3"), 0, 0, 1, 5);
     m_name = named(new QLineEdit, "Edit1");
+    connect(m_name, &QLineEdit::textChanged, this, [this] {
+        if (!m_showing)
+            emit nameChanged();
+    });
     grid->addWidget(m_name, 1, 0, 1, 3);
     grid->addWidget(m_spins[lfHod], 1, 3);
     grid->addWidget(m_spins[lfMin], 1, 4);
@@ -99,32 +111,41 @@ TLocationGroup::TLocationGroup(QWidget *parent)
         grid->addWidget(named(new QLabel, angle.title), top, 0, 1, 5);
         grid->addWidget(angleMarks(angle.marks), top + 1, 0, 1, 3);
         grid->addWidget(named(new QLabel, angle.direction), top + 1, 3, 1, 2);
-        for (int part = 0; part < 3; ++part) {
-            TSpinEdit *edit = m_spins[angle.degrees + part];
-            edit->setFont(boldFont(edit));
-            grid->addWidget(edit, top + 2, part);
-        }
-        auto *list = named(new QComboBox, angle.list);
-        list->addItems({QLatin1String(angle.letters[0]), QLatin1String(angle.letters[1])});
+        const TLocalityField parts[] = {angle.fields.degrees, angle.fields.minutes, angle.fields.seconds};
+        for (int part = 0; part < 3; ++part)
+            grid->addWidget(m_spins[parts[part]], top + 2, part);
+        auto *list = named(new THemisphereList, angle.list);
+        for (const char letter : angle.fields.letters)
+            list->addItem(QString(QLatin1Char(letter)));
         list->setCurrentIndex(-1);
         list->setFont(boldFont(list));
-        connect(list, &QComboBox::activated, this, &TLocationGroup::changed);
+        connect(list, &QComboBox::activated, this, typed);
         grid->addWidget(list, top + 2, 3, 1, 2);
-        m_hemispheres[angle.degrees + hemisphereOffset] = list;
+        m_hemispheres[angle.fields.hemisphere] = list;
         top += 3;
     }
 }
 
 void TLocationGroup::ShowLocality(const TLocality &locality)
 {
-    m_name->setText(locality[lfMesto]);
-    // In record order: in own-data mode each change is applied as it comes.
-    for (int field = lfHod; field < LocalityFieldCount; ++field) {
-        if (TSpinEdit *spin = m_spins[field])
-            spin->setText(locality[field]);
-        else
-            showHemisphere(m_hemispheres[field], angleRowOf(TLocalityField(field)), locality[field]);
+    m_showing = true;
+    // The same text again would put the cursor of one typing it at the end.
+    if (m_name->text() != locality[lfMesto])
+        m_name->setText(locality[lfMesto]);
+    for (const TSpinRow &row : spinRows)
+        m_spins[row.field]->setText(locality[row.field]);
+    for (const TAngleRow &angle : angleRows) {
+        m_hemispheres[angle.fields.hemisphere]->setCurrentIndex(
+            itemOf(angle.fields, HemisphereOf(angle.fields, locality[angle.fields.hemisphere])));
     }
+    m_showing = false;
+}
+
+void TLocationGroup::ShowNoLocality()
+{
+    ShowLocality({});
+    for (const TAngleRow &angle : angleRows)
+        m_hemispheres[angle.fields.hemisphere]->setCurrentIndex(-1);
 }
 
 TLocality TLocationGroup::Locality() const
@@ -134,56 +155,25 @@ TLocality TLocationGroup::Locality() const
     for (const TSpinRow &row : spinRows)
         locality[row.field] = m_spins[row.field]->text();
     for (const TAngleRow &angle : angleRows) {
-        const int field = angle.degrees + hemisphereOffset;
-        locality[field] = QLatin1String(angle.letters[m_hemispheres[field]->currentIndex() == 1 ? 1 : 0]);
+        const TLocalityField field = angle.fields.hemisphere;
+        locality[field] = QLatin1Char(angle.fields.letters[m_hemispheres[field]->currentIndex() == 1 ? 1 : 0]);
     }
     return locality;
 }
 
-void TLocationGroup::ApplyTo(TSunTime &sunTime) const
+QWidget *TLocationGroup::Input(TLocalityField field) const
 {
-    ApplyLocality(Locality(), sunTime);
-}
-
-long double TLocationGroup::ClockOffsetHours() const
-{
-    return ::ClockOffsetHours(Locality());
-}
-
-QWidget *TLocationGroup::FirstFailingInput() const
-{
-    if (isBlankName(m_name->text()))
+    if (field == lfMesto)
         return m_name;
-    for (const TSpinRow &row : spinRows) {
-        TSpinEdit *spin = m_spins[row.field];
-        if (spin->text().isEmpty())
-            return spin;
-        // A text that is no integer at all ends the add in the general error box.
-        const int value = StrToInt(spin->text());
-        const FieldRange range = *NumericRange(row.field);
-        if (value < range.min || value > range.max)
-            return spin;
-    }
-    return nullptr;
+    return m_spins[field] ? static_cast<QWidget *>(m_spins[field]) : m_hemispheres[field];
 }
 
-void TLocationGroup::ClearForOwnData()
+TLocality TLocationGroup::OwnDataStart()
 {
-    ShowLocality({QString(), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                  QStringLiteral("0"), QStringLiteral("N"), QStringLiteral("0"), QStringLiteral("0"),
-                  QStringLiteral("0"), QStringLiteral("E")});
-}
-
-void TLocationGroup::ShowNoLocality()
-{
-    ShowLocality({});
-    for (QComboBox *list : m_hemispheres) {
-        if (list)
-            list->setCurrentIndex(-1);
-    }
-}
-
-QString TLocationGroup::Name() const
-{
-    return m_name->text();
+    TLocality start;
+    for (const TSpinRow &row : spinRows)
+        start[row.field] = QStringLiteral("0");
+    for (const TAngleFields &angle : AngleFields)
+        start[angle.hemisphere] = QLatin1Char(angle.northOrEast);
+    return start;
 }

@@ -5,10 +5,10 @@
 #include "app/Settings.h"
 #include "app/WindowPlace.h"
 #include "astro/MoonPhase.h"
-#include "localities/LocalityFile.h"
-#include "localities/XmlDocument.h"
+#include "localities/LocalityDatabase.h"
 #include "platform/Guard.h"
 #include "results/DateText.h"
+#include "results/Place.h"
 #include "results/ResultLines.h"
 #include "table/TableWriter.h"
 #include "texts/Author.h"
@@ -16,6 +16,7 @@
 #include "widgets/NamedControls.h"
 #include "windows/AuxiliaryWindows.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QDir>
@@ -28,7 +29,6 @@
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTimer>
-#include <QToolButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -38,6 +38,9 @@ TfrmOrvik::TfrmOrvik(TOrvikEnvironment environment, QWidget *parent)
     , m_env(std::move(environment))
     , m_dialogs(*m_env.dialogs)
     , m_sunTime(m_env.zoneSource, m_env.today())
+    , m_startSettings(ReadSettingsFile(m_env.folders.SettingsFile()))
+    , m_state(m_startSettings.settings.language, *FindTimeBasis(m_startSettings.settings.timeFormat))
+    , m_database(std::make_unique<TLocalityDatabase>(m_env.folders.LocalityFile(), m_env.locale))
 {
     // The component's built-in configuration in this window.
     m_sunTime.SetUseSysTimeZone(false);
@@ -58,7 +61,12 @@ TfrmOrvik::TfrmOrvik(TOrvikEnvironment environment, QWidget *parent)
     PlaceFrame();
 }
 
-TfrmOrvik::~TfrmOrvik() = default;
+TfrmOrvik::~TfrmOrvik()
+{
+    // The grid views the database, which goes with the members, before the
+    // window's controls.
+    delete StringGrid1;
+}
 
 void TfrmOrvik::Guard(const std::function<void()> &handler)
 {
@@ -69,43 +77,29 @@ void TfrmOrvik::ConnectHandlers()
 {
     m_named = std::make_unique<TNamedControls>(*this);
     m_windows = std::make_unique<TAuxiliaryWindows>(TAuxiliaryEnvironment{&m_dialogs, m_env.folders, m_env.desktop},
-                                                    *m_named, this);
+                                                    std::array<QAction *, 2>{mnuSvet, mnuSlovensko}, this);
     m_tableWriter = std::make_unique<TTableWriter>(TTableHost{
-        this, &m_dialogs, [this] { return CheckedLanguage(); }, {ProgramTitle, AuthorName, AuthorWebAddress},
-        [this] { return TableNotSaved(); }, [this](bool value) { SetTableNotSaved(value); }});
+        this, &m_dialogs, [this] { return m_state.Language(); }, {ProgramTitle, AuthorName, AuthorWebAddress}});
+
     // Every handler runs guarded: a failure ends it in the general error box.
     auto handler = [this](void (TfrmOrvik::*method)()) { return Guarded(m_dialogs, this, [this, method] { (this->*method)(); }); };
-    const std::pair<const char *, void (TfrmOrvik::*)()> commands[] = {
-        {"mnuKoniec", &TfrmOrvik::mnuKoniecClick},     {"mnuSlovensky", &TfrmOrvik::mnuSlovenskyClick},
-        {"mnuAnglicky", &TfrmOrvik::mnuAnglickyClick}, {"mnuMadarsky", &TfrmOrvik::mnuMadarskyClick},
-        {"mnuVlastne", &TfrmOrvik::mnuVlastneClick},   {"mnuDatabaza", &TfrmOrvik::mnuDatabazaClick},
-        {"mnuPridat", &TfrmOrvik::mnuPridatClick},     {"mnuZmazat", &TfrmOrvik::mnuZmazatClick},
-        {"mnuVelkaNoc", &TfrmOrvik::mnuVelkaNocClick}, {"mnuFazaMesiaca", &TfrmOrvik::mnuFazaMesiacaClick},
-        {"mnuSvet", &TfrmOrvik::mnuSvetClick},         {"mnuSlovensko", &TfrmOrvik::mnuSlovenskoClick},
-        {"mnuPomoc", &TfrmOrvik::mnuPomocClick},       {"mnuOnLine", &TfrmOrvik::mnuOnLineClick},
-        {"mnuOPrograme", &TfrmOrvik::mnuOProgrameClick}, {"mnuTabulka", &TfrmOrvik::mnuTabulkaClick},
-        {"mnuTabulkaMes", &TfrmOrvik::mnuTabulkaMesClick}};
-    for (const auto &[name, method] : commands)
-        connect(m_named->get<QAction>(name), &QAction::triggered, this, handler(method));
-    // A tool button shares the handler of the menu item of the same role.
-    for (const TButtonRole &role : ToolButtonRoles()) {
-        const auto command = std::find_if(std::begin(commands), std::end(commands),
-                                          [&role](const auto &c) { return qstrcmp(c.first, role.menuItem) == 0; });
-        if (command != std::end(commands))
-            connect(m_named->get<QToolButton>(role.button), &QToolButton::clicked, this, handler(command->second));
-    }
-
     connect(Timer1, &QTimer::timeout, this, handler(&TfrmOrvik::UkonciPriChybe));
     connect(Kalendar, &QDateEdit::dateChanged, this, handler(&TfrmOrvik::KalendarChange));
-    connect(grpLokality, &TLocationGroup::changed, this, handler(&TfrmOrvik::LocationChanged));
+    connect(grpLokality, &TLocationGroup::changed, this, handler(&TfrmOrvik::LocationTyped));
+    connect(grpLokality, &TLocationGroup::nameChanged, this, handler(&TfrmOrvik::LocationTyped));
     connect(StringGrid1, &TLocalityGrid::picked, this, handler(&TfrmOrvik::VyberLOK));
+    connect(m_database.get(), &TLocalityDatabase::changed, this, &TfrmOrvik::UpdateDeleteState);
 
-    // A time basis runs its handler when its button becomes ticked, not when it is cleared.
+    connect(&m_state, &TOrvikState::languageChanged, this, handler(&TfrmOrvik::LanguageChanged));
+    connect(&m_state, &TOrvikState::basisChanged, this, handler(&TfrmOrvik::ShowBasis));
+    connect(&m_state, &TOrvikState::entryModeChanged, this, &TfrmOrvik::ShowEntryMode);
+    connect(&m_state, &TOrvikState::placeChanged, this, handler(&TfrmOrvik::ShowPlace));
+
+    // A time basis is chosen when its button becomes ticked, not when it is cleared.
     for (const TTimeBasis &basis : TimeBases()) {
-        const auto chosen = Guarded(m_dialogs, this, [this, &basis] { TimeBasisChosen(basis); });
-        connect(m_basisButtons[basis.format], &QRadioButton::toggled, this, [chosen](bool ticked) {
+        connect(m_basisButtons[basis.format], &QRadioButton::toggled, this, [this, &basis](bool ticked) {
             if (ticked)
-                chosen();
+                m_state.SetBasis(&basis);
         });
     }
 
@@ -117,14 +111,17 @@ void TfrmOrvik::ConnectHandlers()
 
 void TfrmOrvik::FormCreate()
 {
-    ApplySettings();
-    m_databaseDamaged = false;
+    if (const std::optional<TFileRefusal> &refusal = m_startSettings.refusal) {
+        const QString file = QDir::toNativeSeparators(QFileInfo(m_env.folders.SettingsFile()).absoluteFilePath());
+        ShowBox(Boxes::SettingsFileRefused, IDialogs::Icon::Warning,
+                {.arguments = {file, RefusalText(*refusal, m_state.Language())}});
+    }
     Timer1->start();
     m_abortTicks = 0;
 
-    CheckLanguage(TUiLanguage(m_uiLanguage));
-    ApplyTexts(TUiLanguage(m_uiLanguage));
-    m_basisButtons[m_timeFormat]->setChecked(true);
+    ShowLanguage();
+    ShowEntryMode();
+    ShowBasis();
 
     SetStartupDate();
     LoadLocalityDatabase();
@@ -133,23 +130,6 @@ void TfrmOrvik::FormCreate()
     InputsToSunTime();
     ShowResults();
     ShowRecordNumber();
-}
-
-void TfrmOrvik::ApplySettings()
-{
-    const TSettingsRead read = ReadSettingsFile(m_env.folders.SettingsFile());
-    const TOrvikSettings &settings = read.settings;
-    m_savedPosition = QPoint(settings.left, settings.top);
-    m_uiLanguage = settings.language;
-    m_timeFormat = settings.timeFormat;
-    m_settingsRefused = read.refusal.has_value();
-    if (read.refusal) {
-        const TUiLanguage language = TUiLanguage(m_uiLanguage);
-        m_dialogs.message(this, IDialogs::Icon::Warning, Boxes::SettingsFileRefused.title.in(language),
-                          Boxes::SettingsFileRefused.text.in(language).arg(
-                              QDir::toNativeSeparators(QFileInfo(m_env.folders.SettingsFile()).absoluteFilePath()),
-                              RefusalText(*read.refusal, language)));
-    }
 }
 
 // The settings mean the frame's outer corner. On X11 the frame is known only
@@ -162,8 +142,8 @@ void TfrmOrvik::PlaceFrame()
     QList<QRect> screens;
     for (const QScreen *screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
-    const QPoint position = FramePosition(m_savedPosition, frameGeometry().size(), screens,
-                                          QGuiApplication::primaryScreen()->availableGeometry());
+    const QPoint position = FramePosition(QPoint(m_startSettings.settings.left, m_startSettings.settings.top), frameGeometry().size(),
+                                          screens, QGuiApplication::primaryScreen()->availableGeometry());
     // A box shown during start-up has made the native window already, at
     // another size: the native window takes the final size first, or showing
     // would place it anew by its inner corner.
@@ -195,24 +175,19 @@ bool TfrmOrvik::FormClose()
     }
     // A settings file that cannot be written is reported, and the window
     // still closes; one that was not read is never written.
-    if (!m_settingsRefused)
+    if (!m_startSettings.refusal)
         Guard([this] { SaveSettings(); });
     return true;
 }
 
 void TfrmOrvik::SaveSettings()
 {
-    WriteSettings(m_env.folders.SettingsFile(), {pos().x(), pos().y(), m_uiLanguage, m_timeFormat});
+    WriteSettings(m_env.folders.SettingsFile(), {pos().x(), pos().y(), m_state.Language(), TimeFormat()});
 }
 
 bool TfrmOrvik::TableNotSaved() const
 {
-    return btnTabulka->property("tag").toInt() == 1;
-}
-
-void TfrmOrvik::SetTableNotSaved(bool value)
-{
-    btnTabulka->setProperty("tag", value ? 1 : 0);
+    return m_tableWriter->TableNotSaved();
 }
 
 void TfrmOrvik::UkonciPriChybe()
@@ -235,13 +210,9 @@ void TfrmOrvik::ShowAbortMessage()
     ShowBox(Boxes::ProgramAborted, IDialogs::Icon::Error);
 }
 
-void TfrmOrvik::ShowBox(const TBoxText &box, IDialogs::Icon icon, const QString &extraLine)
+void TfrmOrvik::ShowBox(const TBoxText &box, IDialogs::Icon icon, const TBoxOptions &options)
 {
-    const TUiLanguage language = CheckedLanguage();
-    QString text = box.text.in(language);
-    if (!extraLine.isEmpty())
-        text += QStringLiteral("\n\r\n\r") + extraLine;
-    m_dialogs.message(this, icon, box.title.in(language), text);
+    ::ShowBox(m_dialogs, this, icon, box, m_state.Language(), options);
 }
 
 // ---------------------------------------------------------------- hints
@@ -281,7 +252,7 @@ void TfrmOrvik::ShowResults()
 {
     const std::pair<QLabel *, TSunEvent> events[] = {{Sunrise, seSunrise}, {Noon, seNoon}, {Sunset, seSunset}};
     // With no record to pick there is no place to compute for.
-    const bool noPlace = DatabaseMode() && StringGrid1->RecordCount() == 0;
+    const bool noPlace = DatabaseMode() && m_database->Count() == 0;
     for (const auto &[label, sunEvent] : events) {
         if (noPlace) {
             label->clear();
@@ -300,43 +271,64 @@ void TfrmOrvik::mnuMadarskyClick() { SwitchLanguage(ulHungarian); }
 
 void TfrmOrvik::SwitchLanguage(TUiLanguage language)
 {
-    CheckLanguage(language);
+    // The maps take their titles only when they open.
     m_windows->CloseMaps();
-    m_uiLanguage = language;
-    ApplyTexts(language);
-    RefreshLanguageTexts();
-    m_tableWriter->ApplyLanguage(language);
+    // Choosing the language in force applies it anew.
+    if (language == m_state.Language())
+        LanguageChanged();
+    else
+        m_state.SetLanguage(language);
 }
 
-void TfrmOrvik::CheckLanguage(TUiLanguage language)
+void TfrmOrvik::LanguageChanged()
+{
+    ShowLanguage();
+    RefreshLanguageTexts();
+    m_tableWriter->ApplyLanguage(m_state.Language());
+}
+
+void TfrmOrvik::ShowLanguage()
 {
     for (const TLanguageInfo &info : UiLanguages())
-        m_named->get<QAction>(info.menuItem)->setChecked(info.language == language);
-    SetWindowLanguage(this, language); // the general error box speaks it too
+        m_languageItems[info.language]->setChecked(info.language == m_state.Language());
+    SetWindowLanguage(this, m_state.Language()); // the general error box speaks it too
+    ApplyTexts();
 }
 
-void TfrmOrvik::ApplyTexts(TUiLanguage language)
+void TfrmOrvik::ApplyTexts()
 {
+    const TUiLanguage language = m_state.Language();
     m_qtTranslation.Use(language);
     m_texts = TTextSlots::For(language);
     m_named->applyCaptions(CaptionTexts(), language);
-    grpVysledky->setTitle(m_texts.*CheckedBasis().title);
+    ShowBasisTitle();
     m_named->applyHints(HintTexts(), language);
-    m_named->copyHints(ToolButtonRoles());
-    FixTextWidths(language);
+    FixTextWidths();
 }
 
 // Every text that changes while the window is used gets the room of the
 // longest one this language can show, so the window keeps one size and
 // nothing beside those texts moves.
-void TfrmOrvik::FixTextWidths(TUiLanguage language)
+void TfrmOrvik::FixTextWidths()
 {
-    // Each month with each weekday name and a two-digit day (a week from the
-    // 20th), which a long date may name; the three labels share one font.
+    const TUiLanguage language = m_state.Language();
+    // A long date is as wide as its weekday's and its month's names make it,
+    // with a two-digit day: the widest weekday of a week from the 20th, then
+    // that weekday in every month. The three labels share one font.
+    const auto eventText = [this](int month, int day) {
+        return EventTimeText(Dates::EncodeDate(2024, month, day) + 0.5, m_env.locale);
+    };
+    QStringList week;
+    for (int day = 20; day < 27; ++day)
+        week << eventText(1, day);
+    const int widestDay = 20 + int(week.indexOf(WidestText(Sunrise, week)));
+    const int weekday = Dates::DayOfWeek(Dates::EncodeDate(2024, 1, widestDay));
     QStringList events = {m_texts.txtNoEvent};
     for (int month = 1; month <= 12; ++month) {
-        for (int day = 20; day < 27; ++day)
-            events << EventTimeText(Dates::EncodeDate(2024, month, day) + 0.5, m_env.locale);
+        int day = 20;
+        while (Dates::DayOfWeek(Dates::EncodeDate(2024, month, day)) != weekday)
+            ++day;
+        events << eventText(month, day);
     }
     const int eventWidth = WidthForTexts(Sunrise, events);
     for (QLabel *label : {Sunrise, Noon, Sunset})
@@ -372,25 +364,9 @@ void TfrmOrvik::RefreshLanguageTexts()
         m_statusPanels[0]->setText(m_texts.txtOwnData);
 }
 
-TUiLanguage TfrmOrvik::CheckedLanguage(bool *any) const
-{
-    for (const TLanguageInfo &info : UiLanguages()) {
-        if (m_named->get<QAction>(info.menuItem)->isChecked()) {
-            if (any)
-                *any = true;
-            return info.language;
-        }
-    }
-    if (any)
-        *any = false;
-    return TUiLanguage(m_uiLanguage);
-}
-
 QString TfrmOrvik::WeekdayName(int weekday) const
 {
-    bool any = false;
-    const TUiLanguage language = CheckedLanguage(&any);
-    return any ? WeekdayNameIn(weekday, language) : QString();
+    return WeekdayNameIn(weekday, m_state.Language());
 }
 
 // ---------------------------------------------------------------- date and time basis
@@ -458,54 +434,65 @@ void TfrmOrvik::KalendarChange()
     ShowResults();
 }
 
-void TfrmOrvik::TimeBasisChosen(const TTimeBasis &basis)
+void TfrmOrvik::ShowBasis()
 {
-    m_sunTime.SetTimeZone(basis.hours.value_or(grpLokality->ClockOffsetHours()));
-    grpVysledky->setTitle(m_texts.*basis.title);
+    m_basisButtons[TimeFormat()]->setChecked(true);
+    m_sunTime.SetTimeZone(ClockHoursUnder(*m_state.Basis(), m_state.Place()));
+    ShowBasisTitle();
     ShowResults();
-    m_timeFormat = basis.format;
 }
 
-const TTimeBasis &TfrmOrvik::CheckedBasis() const
+void TfrmOrvik::ShowBasisTitle()
 {
-    for (const TTimeBasis &basis : TimeBases()) {
-        if (m_basisButtons[basis.format]->isChecked())
-            return basis;
-    }
-    return TimeBases().back();
+    grpVysledky->setTitle(m_texts.*m_state.Basis()->title);
 }
 
 // ---------------------------------------------------------------- location input
 
 void TfrmOrvik::RowToInputs()
 {
-    if (const int record = StringGrid1->CurrentRecord(); record > 0)
-        grpLokality->ShowLocality(StringGrid1->Record(record));
-    else
-        grpLokality->ShowNoLocality(); // a deleted record must not stay on show
+    const int record = StringGrid1->CurrentRecord();
+    TLocality place;
+    if (record > 0) {
+        place = m_database->Record(record);
+        // Its hemispheres as the inputs read them.
+        for (const TAngleFields &angle : AngleFields)
+            place[angle.hemisphere] = QLatin1Char(HemisphereOf(angle, place[angle.hemisphere]));
+    }
+    m_state.SetPlace(place); // none: a deleted record must not stay on show
     ShowRecordNumber();
 }
 
 void TfrmOrvik::InputsToSunTime()
 {
-    grpLokality->ApplyTo(m_sunTime);
-    const TTimeBasis &basis = CheckedBasis();
-    m_sunTime.SetTimeZone(basis.hours.value_or(grpLokality->ClockOffsetHours()));
-    grpVysledky->setTitle(m_texts.*basis.title);
+    ApplyLocality(m_state.Place(), m_sunTime);
+    m_sunTime.SetTimeZone(ClockHoursUnder(*m_state.Basis(), m_state.Place()));
+    ShowBasisTitle();
 }
 
-void TfrmOrvik::LocationChanged()
+void TfrmOrvik::LocationTyped()
 {
-    if (DatabaseMode())
-        return;
-    InputsToSunTime();
-    ShowResults();
+    if (!DatabaseMode())
+        m_state.SetPlace(grpLokality->Locality());
+}
+
+void TfrmOrvik::ShowPlace()
+{
+    if (m_state.Place() == TLocality{})
+        grpLokality->ShowNoLocality();
+    else
+        grpLokality->ShowLocality(m_state.Place());
+    // In database mode the one who picked the record computes it.
+    if (!DatabaseMode()) {
+        InputsToSunTime();
+        ShowResults();
+    }
 }
 
 void TfrmOrvik::ShowRecordNumber()
 {
     m_statusPanels[0]->setText(m_texts.txtRecordNo + QString::number(StringGrid1->CurrentRecord()) + QLatin1Char('/')
-                             + QString::number(StringGrid1->RecordCount()));
+                               + QString::number(m_database->Count()));
 }
 
 // ---------------------------------------------------------------- locality database
@@ -515,77 +502,47 @@ void TfrmOrvik::FillGridHeader()
     StringGrid1->SetTitles(m_texts.txtGridHeader.split(QLatin1Char('\r')));
 }
 
-void TfrmOrvik::SetRecords(const QVector<TLocality> &records)
-{
-    StringGrid1->SetRecords(records);
-    UpdateDeleteState();
-}
-
 void TfrmOrvik::LoadLocalityDatabase()
 {
-    LoadResult loaded = LoadLocalityFile(m_env.folders.LocalityFile());
-    m_xmlDocument = std::make_unique<TXmlDocument>(std::move(loaded.document));
-    const TLoadNotice notice = loaded.notice();
-    switch (LoadAnswer(loaded.outcome).effect) {
-    case TLoadEffect::Defaults:
-        if (m_env.folders.Installed()) {
-            // Not the program's folder but the user's own data folder.
-            const TUiLanguage language = CheckedLanguage();
-            m_dialogs.message(this, IDialogs::Icon::Warning, Boxes::MissingFileInstalled.title.in(language),
-                              Boxes::MissingFileInstalled.text.in(language).arg(m_env.folders.LocalityFolder()));
-        } else {
-            ShowLoadNotice(notice);
-        }
+    const LoadOutcome outcome = m_database->Load();
+    // A file that could not be read leaves the grid as it was: no titles.
+    if (m_database->Readable() || !m_database->Damaged())
         FillGridHeader();
-        SetRecords(DefaultLocalities());
-        // A file that cannot be created is reported; the program runs on the defaults.
+    ShowLoadNotice(m_database->Notice());
+    // Only once its box is closed: the abort timer may tick while it is open.
+    m_databaseDamaged = m_database->Damaged();
+    // The defaults become the file; one that cannot be created is reported, and the program runs on them.
+    if (outcome == LoadOutcome::Missing)
         Guard([this] { WriteLocalities(); });
-        break;
-    case TLoadEffect::Records:
-        FillGridHeader();
-        SetRecords(loaded.records);
-        break;
-    case TLoadEffect::EndsProgram:
-        if (loaded.readable) {
-            FillGridHeader();
-            SetRecords(loaded.records);
-        }
-        ShowLoadNotice(notice);
-        m_databaseDamaged = true;
-        break;
-    case TLoadEffect::WithoutDatabase:
-        FillGridHeader();
-        SetRecords({});
-        m_refusedLoad = notice;
-        ShowLoadNotice(notice);
-        break;
-    }
 }
 
 void TfrmOrvik::ShowLoadNotice(const TLoadNotice &notice)
 {
     const TLoadAnswer &answer = LoadAnswer(notice.outcome);
-    const TUiLanguage language = CheckedLanguage();
+    if (!answer.box)
+        return;
+    // An installed program's file is not in its own folder but in the user's.
+    if (notice.outcome == LoadOutcome::Missing && m_env.folders.Installed()) {
+        ShowBox(Boxes::MissingFileInstalled, answer.icon, {.arguments = {m_env.folders.LocalityFolder()}});
+        return;
+    }
+    const TUiLanguage language = m_state.Language();
     m_dialogs.message(this, answer.icon, answer.box->title.in(language), LoadNoticeText(notice, language));
 }
 
 void TfrmOrvik::SortLocalities()
 {
-    QVector<TLocality> records = StringGrid1->TakeRecords();
-    ::SortLocalities(records, m_env.locale);
-    SetRecords(records);
+    m_database->Sort();
     StringGrid1->SelectRecord(1);
     RowToInputs();
 }
 
 void TfrmOrvik::WriteLocalities()
 {
-    const TWriteReport report = WriteLocalityFile(*m_xmlDocument, StringGrid1->Records(), m_env.folders.LocalityFile());
-    if (!report.handEditsCopy.isEmpty()) {
-        const TUiLanguage language = CheckedLanguage();
-        m_dialogs.message(this, IDialogs::Icon::Information, Boxes::HandEditsKept.title.in(language),
-                          Boxes::HandEditsKept.text.in(language).arg(QFileInfo(report.handEditsCopy).fileName()));
-    }
+    const TWriteReport report = m_database->Save();
+    if (!report.handEditsCopy.isEmpty())
+        ShowBox(Boxes::HandEditsKept, IDialogs::Icon::Information,
+                {.arguments = {QFileInfo(report.handEditsCopy).fileName()}});
 }
 
 void TfrmOrvik::VyberLOK()
@@ -597,60 +554,59 @@ void TfrmOrvik::VyberLOK()
 
 bool TfrmOrvik::DatabaseMode() const
 {
-    return !grpLokality->isEnabled();
+    return m_state.EntryMode() == TEntryMode::Database;
 }
 
-void TfrmOrvik::SetDatabaseMode(bool database)
+void TfrmOrvik::ShowEntryMode()
 {
+    const bool database = DatabaseMode();
     grpLokality->setEnabled(!database);
     StringGrid1->setEnabled(database);
+    // The command of the mode in force is checked and cannot be given again.
     mnuVlastne->setEnabled(database);
-    setPressed(btnVlastne, database, !database);
+    mnuVlastne->setChecked(!database);
     mnuDatabaza->setEnabled(!database);
-    setPressed(btnDatabaza, !database, database);
+    mnuDatabaza->setChecked(database);
     mnuPridat->setEnabled(!database);
-    setPressed(btnPridat, !database, database);
     UpdateDeleteState();
 }
 
 void TfrmOrvik::UpdateDeleteState()
 {
     // Deleting needs a record to delete, and database mode.
-    const bool database = DatabaseMode();
-    const bool canDelete = database && StringGrid1->RecordCount() > 0;
-    mnuZmazat->setEnabled(canDelete);
-    setPressed(btnZmazat, canDelete, !database);
+    mnuZmazat->setEnabled(DatabaseMode() && m_database->Count() > 0);
 }
 
 void TfrmOrvik::mnuVlastneClick()
 {
-    SetDatabaseMode(false);
-    grpLokality->ClearForOwnData();
+    m_state.SetEntryMode(TEntryMode::OwnData);
+    m_state.SetPlace(TLocationGroup::OwnDataStart());
     m_statusPanels[0]->setText(m_texts.txtOwnData);
 }
 
 void TfrmOrvik::mnuDatabazaClick()
 {
-    SetDatabaseMode(true);
+    m_state.SetEntryMode(TEntryMode::Database);
     VyberLOK();
 }
 
 void TfrmOrvik::mnuPridatClick()
 {
-    // A file that was not read is never overwritten.
-    if (m_refusedLoad) {
-        ShowLoadNotice(*m_refusedLoad);
+    const TAddResult added = m_database->Add(m_state.Place());
+    switch (added.kind) {
+    case TAddResult::Kind::FileRefused:
+        // A file that was not read is never overwritten: the reason once more.
+        ShowLoadNotice(m_database->Notice());
         return;
-    }
-    if (QWidget *failing = grpLokality->FirstFailingInput()) {
+    case TAddResult::Kind::FieldRefused:
         ShowBox(Boxes::InputError, IDialogs::Icon::Error);
-        failing->setFocus();
+        grpLokality->Input(added.field)->setFocus();
         return;
+    case TAddResult::Kind::Added:
+        break;
     }
-    QVector<TLocality> records = StringGrid1->Records();
-    records.append(grpLokality->Locality());
-    SetRecords(records);
-    SortLocalities();
+    StringGrid1->SelectRecord(1);
+    RowToInputs();
     WriteLocalities();
 }
 
@@ -659,32 +615,27 @@ void TfrmOrvik::mnuZmazatClick()
     const int record = StringGrid1->CurrentRecord();
     if (record < 1)
         return;
-    const TUiLanguage language = CheckedLanguage();
     const IDialogs::Answer answer =
-        m_dialogs.message(this, IDialogs::Icon::Question, Boxes::DeleteRecord.title.in(language),
-                          Boxes::DeleteRecord.text.in(language), IDialogs::Buttons::YesNo, IDialogs::Answer::No);
-    if (answer == IDialogs::Answer::Yes) {
-        QVector<TLocality> records = StringGrid1->Records();
-        records.removeAt(record - 1);
-        SetRecords(records);
-        StringGrid1->SelectRecord(std::min(record, StringGrid1->RecordCount()));
-    }
+        ::ShowBox(m_dialogs, this, IDialogs::Icon::Question, Boxes::DeleteRecord, m_state.Language(),
+                  {.buttons = IDialogs::Buttons::YesNo, .defaultButton = IDialogs::Answer::No});
+    if (answer == IDialogs::Answer::Yes)
+        StringGrid1->SelectRecord(m_database->Remove(record));
     VyberLOK();
     WriteLocalities();
 }
 
 // ---------------------------------------------------------------- Easter, Moon, maps, help, About
 
-void TfrmOrvik::mnuVelkaNocClick() { m_windows->ShowEasterSunday(m_selYear, TUiLanguage(m_uiLanguage)); }
+void TfrmOrvik::mnuVelkaNocClick() { m_windows->ShowEasterSunday(m_selYear, m_state.Language()); }
 void TfrmOrvik::mnuFazaMesiacaClick()
 {
-    m_windows->ShowMoonPhase(KalendarValue(), m_texts.txtTitleMoon, CheckedLanguage());
+    m_windows->ShowMoonPhase(KalendarValue(), m_texts.txtTitleMoon, m_state.Language());
 }
-void TfrmOrvik::mnuSvetClick() { m_windows->OpenMap(TMap::World, m_texts, CheckedLanguage()); }
-void TfrmOrvik::mnuSlovenskoClick() { m_windows->OpenMap(TMap::Slovakia, m_texts, CheckedLanguage()); }
-void TfrmOrvik::mnuPomocClick() { m_windows->OpenHelp(CheckedLanguage()); }
-void TfrmOrvik::mnuOnLineClick() { m_windows->OpenOnLineHelp(CheckedLanguage()); }
-void TfrmOrvik::mnuOProgrameClick() { m_windows->ShowAbout(m_texts.txtTitleAbout, CheckedLanguage()); }
+void TfrmOrvik::mnuSvetClick() { m_windows->OpenMap(TMap::World, m_texts, m_state.Language()); }
+void TfrmOrvik::mnuSlovenskoClick() { m_windows->OpenMap(TMap::Slovakia, m_texts, m_state.Language()); }
+void TfrmOrvik::mnuPomocClick() { m_windows->OpenHelp(m_state.Language()); }
+void TfrmOrvik::mnuOnLineClick() { m_windows->OpenOnLineHelp(m_state.Language()); }
+void TfrmOrvik::mnuOProgrameClick() { m_windows->ShowAbout(m_texts.txtTitleAbout, m_state.Language()); }
 
 // ---------------------------------------------------------------- results table
 
@@ -694,5 +645,5 @@ void TfrmOrvik::mnuTabulkaMesClick() { m_tableWriter->WriteMonth(ResultRequest()
 // The picked place and day in the time basis, words and locale of the moment.
 TResultRequest TfrmOrvik::ResultRequest() const
 {
-    return {grpLokality->Name(), KalendarValue(), FindTimeBasis(m_timeFormat), m_texts, m_env.locale};
+    return {m_state.Place()[lfMesto], KalendarValue(), m_state.Basis(), m_texts, m_env.locale};
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/OrvikState.h"
+#include "app/Settings.h"
 #include "astro/SunTime.h"
-#include "localities/Locality.h"
 #include "localities/LocalityFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
@@ -18,19 +19,17 @@
 #include <optional>
 
 class TAuxiliaryWindows;
+class TLocalityDatabase;
 class TLocalityGrid;
 class TLocationGroup;
 class TNamedControls;
 class TTableWriter;
-class TXmlDocument;
 class QAction;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QTimer;
-class QToolButton;
-struct TBoxText;
 struct TResultRequest;
 
 // What the main window takes from outside; tests pass their own.
@@ -53,17 +52,16 @@ public:
     explicit TfrmOrvik(TOrvikEnvironment environment, QWidget *parent = nullptr);
     ~TfrmOrvik() override;
 
-    int UiLanguage() const { return m_uiLanguage; }
-    int TimeFormat() const { return m_timeFormat; }
+    TUiLanguage UiLanguage() const { return m_state.Language(); }
+    TTimeFormat TimeFormat() const { return m_state.Basis()->format; }
+    // The locality file was found damaged: the program is to end.
     bool DatabaseDamaged() const { return m_databaseDamaged; }
     int AbortTicks() const { return m_abortTicks; }
     bool AbortTimerActive() const;
     const TTextSlots &Texts() const { return m_texts; }
     TSunTime &SunTime() { return m_sunTime; }
-
-    // The unsaved-results flag, kept as the tag of the table tool button.
+    // The results table holds lines that were not saved.
     bool TableNotSaved() const;
-    void SetTableNotSaved(bool value);
 
     // Date state of the picked date.
     int SelDay() const { return m_selDay; }
@@ -76,35 +74,8 @@ public:
     TDateTime KalendarValue() const;
     void SetKalendarDate(TDateTime day); // as the user picks: raises KalendarChange
 
-    QString WeekdayName(int weekday) const;
-
-    void mnuKoniecClick();
-    void mnuSlovenskyClick();
-    void mnuAnglickyClick();
-    void mnuMadarskyClick();
-    void mnuVlastneClick();
-    void mnuDatabazaClick();
-    void mnuPridatClick();
-    void mnuZmazatClick();
+    // A tick of the abort timer.
     void UkonciPriChybe();
-    void ShowResults();
-    void RowToInputs();
-    void InputsToSunTime();
-    void VyberLOK();
-    void KalendarChange();
-    void SortLocalities();
-    void FillGridHeader();
-    void mnuTabulkaClick();
-    void mnuTabulkaMesClick();
-
-    // Easter, the Moon's phase, the maps, help and About.
-    void mnuVelkaNocClick();
-    void mnuFazaMesiacaClick();
-    void mnuSvetClick();
-    void mnuSlovenskoClick();
-    void mnuPomocClick();
-    void mnuOnLineClick();
-    void mnuOProgrameClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -115,6 +86,7 @@ private:
     void BuildForm();
     QWidget *BuildDateAndBasis();
     QWidget *BuildResultsGroup();
+    void BuildCommands();
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
@@ -123,37 +95,71 @@ private:
 
     void FormCreate();
     bool FormClose();
-    void ApplySettings();
     void PlaceFrame();
     void SaveSettings();
     void DisplayHint(const QString &hint);
     void ShowAbortMessage();
-    void ShowBox(const TBoxText &box, IDialogs::Icon icon, const QString &extraLine = {});
+    void ShowBox(const TBoxText &box, IDialogs::Icon icon, const TBoxOptions &options = {});
 
+    // The commands, each one action of the menu and, most, of the tool bar.
+    void mnuKoniecClick();
+    void mnuSlovenskyClick();
+    void mnuAnglickyClick();
+    void mnuMadarskyClick();
+    void mnuVlastneClick();
+    void mnuDatabazaClick();
+    void mnuPridatClick();
+    void mnuZmazatClick();
+    void mnuTabulkaClick();
+    void mnuTabulkaMesClick();
+    void mnuVelkaNocClick();
+    void mnuFazaMesiacaClick();
+    void mnuSvetClick();
+    void mnuSlovenskoClick();
+    void mnuPomocClick();
+    void mnuOnLineClick();
+    void mnuOProgrameClick();
+
+    void ShowResults();
+    void RowToInputs();
+    void InputsToSunTime();
+    void VyberLOK();
+    void KalendarChange();
+    void SortLocalities();
+    void FillGridHeader();
+
+    // The language: the switch, the window in the state's language, and the
+    // texts made of pieces rebuilt after a switch.
     void SwitchLanguage(TUiLanguage language);
-    void CheckLanguage(TUiLanguage language);
+    void LanguageChanged();
+    void ShowLanguage();
     // One language's captions, hints and text slots.
-    void ApplyTexts(TUiLanguage language);
+    void ApplyTexts();
     void RefreshLanguageTexts();
-    TUiLanguage CheckedLanguage(bool *any = nullptr) const;
-    void FixTextWidths(TUiLanguage language);
+    void FixTextWidths();
+    QString WeekdayName(int weekday) const;
 
     void SetStartupDate();
     void SetDateState(TDateTime day);
     QString DateLabelText() const;
     QString DateLabelText(const QString &weekdayName, int dayOfYear) const;
     QString StartDateText() const;
-    void TimeBasisChosen(const TTimeBasis &basis);
-    const TTimeBasis &CheckedBasis() const;
-    void LocationChanged();
+    // The state's time basis: its button ticked, the zone, the title, the results.
+    void ShowBasis();
+    void ShowBasisTitle();
+    // The user typed into the location inputs.
+    void LocationTyped();
+    // The state's place in the location inputs, and computed in own-data mode.
+    void ShowPlace();
 
     void LoadLocalityDatabase();
     void ShowRecordNumber();
-    void SetDatabaseMode(bool database);
     bool DatabaseMode() const;
+    // The controls and commands of the state's entry mode.
+    void ShowEntryMode();
     void UpdateDeleteState();
-    void SetRecords(const QVector<TLocality> &records);
     void WriteLocalities();
+    // The box that tells how the locality file was read, if it tells anything.
     void ShowLoadNotice(const TLoadNotice &notice);
 
     TResultRequest ResultRequest() const;
@@ -161,18 +167,16 @@ private:
     TOrvikEnvironment m_env;
     IDialogs &m_dialogs;
     TSunTime m_sunTime;
-    std::unique_ptr<TXmlDocument> m_xmlDocument;
-    TTextSlots m_texts;
+    const TSettingsRead m_startSettings; // as the settings file held them at start-up
+    TOrvikState m_state;
+    std::unique_ptr<TLocalityDatabase> m_database;
+    TTextSlots m_texts; // the words of the state's language
     TQtTranslation m_qtTranslation;
-    std::unique_ptr<TNamedControls> m_named; // the controls and menu items the texts go to
+    std::unique_ptr<TNamedControls> m_named; // the controls and commands the texts go to
     std::unique_ptr<TAuxiliaryWindows> m_windows;
     std::unique_ptr<TTableWriter> m_tableWriter;
 
-    int m_uiLanguage = ulSlovak;
-    int m_timeFormat = tfCet;
     bool m_databaseDamaged = false;
-    std::optional<TLoadNotice> m_refusedLoad; // a file not read: never written
-    bool m_settingsRefused = false;            // a settings file not read: never written
     int m_abortTicks = 0;
     int m_selDay = 0;
     int m_selMonth = 0;
@@ -181,7 +185,6 @@ private:
     int m_selDayOfYear = 0;
     QString m_selWeekdayName;
     TDateTime m_startDate = 0;
-    QPoint m_savedPosition; // the frame's outer top-left corner from the settings file
 
     QTimer *Timer1 = nullptr;
     TLocalityGrid *StringGrid1 = nullptr;
@@ -199,10 +202,15 @@ private:
     QAction *mnuDatabaza = nullptr;
     QAction *mnuPridat = nullptr;
     QAction *mnuZmazat = nullptr;
+    std::array<QAction *, UiLanguageCount> m_languageItems{}; // in TUiLanguage order
     QAction *mnuKoniec = nullptr;
-    QToolButton *btnVlastne = nullptr;
-    QToolButton *btnDatabaza = nullptr;
-    QToolButton *btnPridat = nullptr;
-    QToolButton *btnZmazat = nullptr;
-    QToolButton *btnTabulka = nullptr;
+    QAction *mnuSvet = nullptr;
+    QAction *mnuSlovensko = nullptr;
+    QAction *mnuVelkaNoc = nullptr;
+    QAction *mnuFazaMesiaca = nullptr;
+    QAction *mnuTabulka = nullptr;
+    QAction *mnuTabulkaMes = nullptr;
+    QAction *mnuPomoc = nullptr;
+    QAction *mnuOnLine = nullptr;
+    QAction *mnuOPrograme = nullptr;
 };

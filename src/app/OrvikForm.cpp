@@ -4,20 +4,22 @@
 
 #include "app/LocalityGrid.h"
 #include "app/LocationGroup.h"
+#include "platform/Guard.h"
 #include "widgets/Look.h"
 #include "widgets/ToolIcons.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 void TfrmOrvik::BuildForm()
@@ -30,7 +32,7 @@ void TfrmOrvik::BuildForm()
     auto *column = new QVBoxLayout(central);
 
     column->addWidget(named(new QLabel, "Label1"));
-    StringGrid1 = new TLocalityGrid;
+    StringGrid1 = new TLocalityGrid(*m_database);
     StringGrid1->setMinimumSize(512, 111);
     StringGrid1->setFixedHeight(111);
     column->addWidget(StringGrid1);
@@ -45,13 +47,13 @@ void TfrmOrvik::BuildForm()
     column->addLayout(lower);
 
     setCentralWidget(central);
+    BuildCommands();
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
 
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(1000);
-    SetDatabaseMode(true);
 
     // Fixed size that still follows the captions of the language in force.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -67,7 +69,7 @@ QWidget *TfrmOrvik::BuildDateAndBasis()
     date->addWidget(named(new QLabel, "Label2"));
     Kalendar = named(new QDateEdit, "Kalendar");
     Kalendar->setCalendarPopup(true);
-    Kalendar->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    Kalendar->setDateRange(QDate(Dates::FirstYear, 1, 1), QDate(Dates::LastYear, 12, 31));
     Kalendar->setDisplayFormat(m_env.locale.dateFormat(QLocale::ShortFormat));
     date->addWidget(Kalendar);
     Label6 = named(new QLabel, "Label6");
@@ -81,7 +83,6 @@ QWidget *TfrmOrvik::BuildDateAndBasis()
         m_basisButtons[entry.format] = named(new QRadioButton, entry.button);
         buttons->addWidget(m_basisButtons[entry.format]);
     }
-    m_basisButtons[tfUtc]->setChecked(true);
     row->addWidget(basis);
     return box;
 }
@@ -117,14 +118,69 @@ QWidget *TfrmOrvik::BuildResultsGroup()
     return grpVysledky;
 }
 
-void TfrmOrvik::BuildMenus()
+namespace {
+
+// A command: its action, named after its menu item, and its handler.
+struct TCommandRow {
+    QAction *TfrmOrvik::*action;
+    const char *name;
+    void (TfrmOrvik::*handler)();
+};
+
+// A tool button: its command, its own name and its picture; no command: a separator.
+struct TButtonRow {
+    QAction *TfrmOrvik::*action;
+    const char *name;
+    int picture;
+};
+
+} // namespace
+
+void TfrmOrvik::BuildCommands()
 {
-    auto item = [](QMenu *menu, const char *name, const QKeySequence &shortcut = {}) {
-        QAction *action = menu->addAction(QString());
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(shortcut);
+    const TCommandRow commands[] = {
+        {&TfrmOrvik::mnuVlastne, "mnuVlastne", &TfrmOrvik::mnuVlastneClick},
+        {&TfrmOrvik::mnuDatabaza, "mnuDatabaza", &TfrmOrvik::mnuDatabazaClick},
+        {&TfrmOrvik::mnuPridat, "mnuPridat", &TfrmOrvik::mnuPridatClick},
+        {&TfrmOrvik::mnuZmazat, "mnuZmazat", &TfrmOrvik::mnuZmazatClick},
+        {&TfrmOrvik::mnuKoniec, "mnuKoniec", &TfrmOrvik::mnuKoniecClick},
+        {&TfrmOrvik::mnuSvet, "mnuSvet", &TfrmOrvik::mnuSvetClick},
+        {&TfrmOrvik::mnuSlovensko, "mnuSlovensko", &TfrmOrvik::mnuSlovenskoClick},
+        {&TfrmOrvik::mnuVelkaNoc, "mnuVelkaNoc", &TfrmOrvik::mnuVelkaNocClick},
+        {&TfrmOrvik::mnuFazaMesiaca, "mnuFazaMesiaca", &TfrmOrvik::mnuFazaMesiacaClick},
+        {&TfrmOrvik::mnuTabulka, "mnuTabulka", &TfrmOrvik::mnuTabulkaClick},
+        {&TfrmOrvik::mnuTabulkaMes, "mnuTabulkaMes", &TfrmOrvik::mnuTabulkaMesClick},
+        {&TfrmOrvik::mnuPomoc, "mnuPomoc", &TfrmOrvik::mnuPomocClick},
+        {&TfrmOrvik::mnuOnLine, "mnuOnLine", &TfrmOrvik::mnuOnLineClick},
+        {&TfrmOrvik::mnuOPrograme, "mnuOPrograme", &TfrmOrvik::mnuOProgrameClick},
+    };
+    // Every handler runs guarded: a failure ends it in the general error box.
+    const auto command = [this](const char *name, void (TfrmOrvik::*handler)()) {
+        auto *action = named(new QAction(this), name);
+        connect(action, &QAction::triggered, this, Guarded(m_dialogs, this, [this, handler] { (this->*handler)(); }));
         return action;
     };
+    for (const TCommandRow &row : commands)
+        this->*row.action = command(row.name, row.handler);
+    // The mode in force shows checked, as its sunken tool button did.
+    mnuVlastne->setCheckable(true);
+    mnuDatabaza->setCheckable(true);
+    mnuKoniec->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    // F1 from every window of the program, while no modal window is open.
+    mnuPomoc->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuPomoc->setShortcutContext(Qt::ApplicationShortcut);
+
+    void (TfrmOrvik::*const languageHandlers[])() = {&TfrmOrvik::mnuSlovenskyClick, &TfrmOrvik::mnuAnglickyClick,
+                                                     &TfrmOrvik::mnuMadarskyClick};
+    for (const TLanguageInfo &language : UiLanguages()) {
+        QAction *action = command(language.menuItem, languageHandlers[language.language]);
+        action->setCheckable(true);
+        m_languageItems[language.language] = action;
+    }
+}
+
+void TfrmOrvik::BuildMenus()
+{
     auto top = [this](const char *name) {
         QMenu *menu = menuBar()->addMenu(QString());
         menu->setObjectName(QLatin1String(name));
@@ -132,36 +188,26 @@ void TfrmOrvik::BuildMenus()
     };
 
     QMenu *subor = top("mnuSubor");
-    mnuVlastne = item(subor, "mnuVlastne");
-    mnuDatabaza = item(subor, "mnuDatabaza");
-    mnuDatabaza->setEnabled(false);
+    subor->addActions({mnuVlastne, mnuDatabaza});
     subor->addSeparator();
-    mnuPridat = item(subor, "mnuPridat");
-    mnuPridat->setEnabled(false);
-    mnuZmazat = item(subor, "mnuZmazat");
+    subor->addActions({mnuPridat, mnuZmazat});
     subor->addSeparator();
     QMenu *jazyk = subor->addMenu(QString());
     jazyk->setObjectName(QStringLiteral("mnuJazyk"));
-    for (const TLanguageInfo &language : UiLanguages())
-        item(jazyk, language.menuItem)->setCheckable(true);
+    for (QAction *item : m_languageItems)
+        jazyk->addAction(item);
     subor->addSeparator();
-    mnuKoniec = item(subor, "mnuKoniec", QKeySequence(Qt::ALT | Qt::Key_F4));
+    subor->addAction(mnuKoniec);
 
     QMenu *nastroje = top("mnuNastroje");
-    item(nastroje, "mnuSvet");
-    item(nastroje, "mnuSlovensko");
+    nastroje->addActions({mnuSvet, mnuSlovensko});
     nastroje->addSeparator();
-    item(nastroje, "mnuVelkaNoc");
-    item(nastroje, "mnuFazaMesiaca");
+    nastroje->addActions({mnuVelkaNoc, mnuFazaMesiaca});
     nastroje->addSeparator();
-    item(nastroje, "mnuTabulka");
-    item(nastroje, "mnuTabulkaMes");
+    nastroje->addActions({mnuTabulka, mnuTabulkaMes});
 
     QMenu *napoved = top("mnuNapoved");
-    // F1 from every window of the program, while no modal window is open.
-    item(napoved, "mnuPomoc", QKeySequence(Qt::Key_F1))->setShortcutContext(Qt::ApplicationShortcut);
-    item(napoved, "mnuOnLine");
-    item(napoved, "mnuOPrograme");
+    napoved->addActions({mnuPomoc, mnuOnLine, mnuOPrograme});
 }
 
 void TfrmOrvik::BuildToolBar()
@@ -174,47 +220,37 @@ void TfrmOrvik::BuildToolBar()
     bar->toggleViewAction()->setEnabled(false);
     addToolBar(Qt::TopToolBarArea, bar);
 
-    struct ButtonRow {
-        const char *name; // nullptr: a separator
-        int picture;
-        QToolButton *TfrmOrvik::*field;
+    const TButtonRow buttons[] = {
+        {nullptr, nullptr, 0},
+        {&TfrmOrvik::mnuVlastne, "btnVlastne", 0},
+        {&TfrmOrvik::mnuDatabaza, "btnDatabaza", 1},
+        {nullptr, nullptr, 0},
+        {&TfrmOrvik::mnuPridat, "btnPridat", 2},
+        {&TfrmOrvik::mnuZmazat, "btnZmazat", 3},
+        {nullptr, nullptr, 0},
+        {&TfrmOrvik::mnuSvet, "btnSvet", 6},
+        {&TfrmOrvik::mnuSlovensko, "btnSlovensko", 7},
+        {nullptr, nullptr, 0},
+        {&TfrmOrvik::mnuVelkaNoc, "btnVelkaNoc", 4},
+        {&TfrmOrvik::mnuFazaMesiaca, "btnFazeMesiaca", 5},
+        {nullptr, nullptr, 0},
+        {&TfrmOrvik::mnuTabulka, "btnTabulka", 8},
+        {&TfrmOrvik::mnuTabulkaMes, "btnTabulkaMes", 9},
     };
-    const ButtonRow rows[] = {
-        {nullptr, 0, nullptr},
-        {"btnVlastne", 0, &TfrmOrvik::btnVlastne},
-        {"btnDatabaza", 1, &TfrmOrvik::btnDatabaza},
-        {nullptr, 0, nullptr},
-        {"btnPridat", 2, &TfrmOrvik::btnPridat},
-        {"btnZmazat", 3, &TfrmOrvik::btnZmazat},
-        {nullptr, 0, nullptr},
-        {"btnSvet", 6, nullptr},
-        {"btnSlovensko", 7, nullptr},
-        {nullptr, 0, nullptr},
-        {"btnVelkaNoc", 4, nullptr},
-        {"btnFazeMesiaca", 5, nullptr},
-        {nullptr, 0, nullptr},
-        {"btnTabulka", 8, &TfrmOrvik::btnTabulka},
-        {"btnTabulkaMes", 9, nullptr},
-    };
-    for (const ButtonRow &row : rows) {
-        if (!row.name) {
+    for (const TButtonRow &row : buttons) {
+        if (!row.action) {
             bar->addSeparator();
             continue;
         }
-        auto *button = named(new QToolButton, row.name);
-        button->setIcon(ToolIcon(row.picture));
-        button->setAutoRaise(true);
-        button->setCheckable(true);
-        // A press must not latch: the pressed look is set by the program alone.
-        connect(button, &QToolButton::toggled, button, [button] {
-            const QSignalBlocker block(button);
-            button->setChecked(button->property("pressed").toBool());
-        });
-        bar->addWidget(button);
-        if (row.field)
-            this->*row.field = button;
+        QAction *action = this->*row.action;
+        action->setIcon(ToolIcon(row.picture));
+        bar->addAction(action);
+        QWidget *button = bar->widgetForAction(action);
+        button->setObjectName(QLatin1String(row.name));
+        // Reached by Tab like every other control, which a tool bar's own
+        // buttons are not; the style frames the one with the keyboard focus.
+        button->setFocusPolicy(Qt::TabFocus);
     }
-    btnTabulka->setProperty("tag", 0);
 }
 
 void TfrmOrvik::BuildStatusBar()

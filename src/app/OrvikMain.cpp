@@ -5,13 +5,13 @@
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "widgets/QtDialogs.h"
+#include "widgets/ToolIcons.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemZone.h"
 #include "texts/Author.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QIcon>
 #include <QPointer>
 
@@ -24,12 +24,15 @@ const QString lockName = QStringLiteral("PxzdjRmnwl68");
 // bar find theirs without scaling.
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("orvik.png")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
-    return icon;
+    QList<TIconFile> files;
+    // One folder a size, named after it: 48x48/apps/orvik.png. (A listing
+    // without a name filter: a filter would be compiled as a pattern.)
+    const QString root = QStringLiteral(":/icons/");
+    for (const QString &size : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const int side = size.section(u'x', 0, 0).toInt();
+        files.append({QSize(side, side), root + size + QStringLiteral("/apps/orvik.png")});
+    }
+    return IconFromFiles(files);
 }
 
 void BringToFront(QWidget &window)

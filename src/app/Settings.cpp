@@ -4,20 +4,31 @@
 
 namespace {
 
+// Each key with its field; a value out of its field's range leaves the
+// default, as a hand-edited language or time basis out of range would leave
+// the window without captions.
 struct TSettingKey {
     const char *section;
     const char *key;
-    int TOrvikSettings::*field;
-    bool (*inRange)(int value); // nullptr: any integer
+    int (*get)(const TOrvikSettings &settings);
+    void (*set)(TOrvikSettings &settings, int value);
 };
 
-// A hand-edited language or time basis out of range would leave the window
-// without captions, so it reads as the default.
 const TSettingKey keys[] = {
-    {"Poloha", "vlavo", &TOrvikSettings::left, nullptr},
-    {"Poloha", "hore", &TOrvikSettings::top, nullptr},
-    {"Nastavenie", "jazyk", &TOrvikSettings::language, [](int value) { return IsUiLanguage(value); }},
-    {"Nastavenie", "formatcasu", &TOrvikSettings::timeFormat, [](int value) { return FindTimeBasis(value) != nullptr; }},
+    {"Poloha", "vlavo", [](const TOrvikSettings &s) { return s.left; },
+     [](TOrvikSettings &s, int value) { s.left = value; }},
+    {"Poloha", "hore", [](const TOrvikSettings &s) { return s.top; },
+     [](TOrvikSettings &s, int value) { s.top = value; }},
+    {"Nastavenie", "jazyk", [](const TOrvikSettings &s) { return int(s.language); },
+     [](TOrvikSettings &s, int value) {
+         if (IsUiLanguage(value))
+             s.language = TUiLanguage(value);
+     }},
+    {"Nastavenie", "formatcasu", [](const TOrvikSettings &s) { return int(s.timeFormat); },
+     [](TOrvikSettings &s, int value) {
+         if (const TTimeBasis *basis = FindTimeBasis(value))
+             s.timeFormat = basis->format;
+     }},
 };
 
 } // namespace
@@ -26,11 +37,8 @@ TSettingsRead ReadSettingsFile(const QString &path)
 {
     const TIniFile ini(path);
     TOrvikSettings settings;
-    for (const TSettingKey &key : keys) {
-        const int value = ini.ReadInteger(QLatin1String(key.section), QLatin1String(key.key), settings.*key.field);
-        if (!key.inRange || key.inRange(value))
-            settings.*key.field = value;
-    }
+    for (const TSettingKey &key : keys)
+        key.set(settings, ini.ReadInteger(QLatin1String(key.section), QLatin1String(key.key), key.get(settings)));
     return {settings, ini.refusal()};
 }
 
@@ -43,6 +51,6 @@ void WriteSettings(const QString &path, const TOrvikSettings &settings)
 {
     TIniFile ini(path);
     for (const TSettingKey &key : keys)
-        ini.WriteInteger(QLatin1String(key.section), QLatin1String(key.key), settings.*key.field);
+        ini.WriteInteger(QLatin1String(key.section), QLatin1String(key.key), key.get(settings));
     ini.Save();
 }

@@ -13,8 +13,8 @@
 struct TOrvikSettings {
     int left = 50; // the main window's left edge, screen pixels
     int top = 50;  // its top edge
-    int language = ulSlovak; // a TUiLanguage
-    int timeFormat = tfCet;  // a TTimeFormat
+    TUiLanguage language = ulSlovak;
+    TTimeFormat timeFormat = tfCet;
 };
 
 // A value that is missing, not an integer or out of its range reads as its default.

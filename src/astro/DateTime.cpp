@@ -70,7 +70,7 @@ int DaysInMonth(int year, int month)
 
 TDateTime EncodeDate(int year, int month, int day)
 {
-    if (year < 1 || year > 9999 || day < 1 || day > DaysInMonth(year, month))
+    if (year < FirstYear || year > LastYear || day < 1 || day > DaysInMonth(year, month))
         throw std::invalid_argument("Invalid argument to date encode");
     return TDateTime(DayNumber(year, month, day));
 }

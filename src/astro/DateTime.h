@@ -10,6 +10,10 @@ using TDateTime = double;
 
 namespace Dates {
 
+// The first and the last year the calendar can name.
+inline constexpr int FirstYear = 1;
+inline constexpr int LastYear = 9999;
+
 struct YearMonthDay {
     int year;
     int month; // 1-12

@@ -168,7 +168,7 @@ TDateTime TSunTime::GetEventTime(int event)
 
 void TSunTime::SetTimeZone(long double hours)
 {
-    if (hours == m_timeZone || !(hours >= -12 && hours <= 12))
+    if (hours == m_timeZone || !(hours >= -MaxZoneHours && hours <= MaxZoneHours))
         return;
     m_timeZone = hours;
     m_useSysTimeZone = false;

@@ -68,6 +68,9 @@ public:
 // Where TSunTime reads the computer's own zone: the record in force for a year.
 using TZoneSource = std::function<TTimeZoneInformation(int year)>;
 
+// The largest clock offset from UTC, in hours either way, that the component takes.
+inline constexpr int MaxZoneHours = 12;
+
 // A place, a clock offset and a day, answered with local event times.
 // Results are cached until an input changes.
 class TSunTime {
@@ -85,6 +88,7 @@ public:
     TDateTime GetEventTime(int event);
 
     long double TimeZone() const { return m_timeZone; }
+    // A zone beyond MaxZoneHours is ignored: the previous one stays.
     void SetTimeZone(long double hours);
     bool UseSysTimeZone() const { return m_useSysTimeZone; }
     void SetUseSysTimeZone(bool value);

@@ -218,12 +218,8 @@ TDayPlace DayPlaceOf(const TCliPlace &place, const TCliRequest &request, const T
     // The component counts west positive; readers of these formats expect east.
     day.text.latitude = DecimalText(double(day.latitude));
     day.text.longitude = DecimalText(-double(day.longitude));
-    if (request.basis->hours) {
-        day.clock.hours = request.basis->hours;
-        return day;
-    }
     if (!request.basis->zoneOfPlace) {
-        day.clock.hours = ClockOffsetHours(place.record);
+        day.clock.hours = ClockHoursUnder(*request.basis, place.record);
         return day;
     }
     day.clock.zone = request.zone;

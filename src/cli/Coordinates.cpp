@@ -8,12 +8,6 @@
 
 namespace {
 
-struct TAxis {
-    int maxDegrees;
-    QChar positive; // north, east
-    QChar negative; // south, west
-};
-
 constexpr int secondsPerDegree = 3600;
 
 std::optional<TAngleText> FromSeconds(long long seconds, int maxDegrees, QChar hemisphere)
@@ -24,8 +18,10 @@ std::optional<TAngleText> FromSeconds(long long seconds, int maxDegrees, QChar h
                       QString::number(seconds % 60), QString(hemisphere)};
 }
 
-std::optional<TAngleText> ParseAngle(const QString &text, const TAxis &axis)
+std::optional<TAngleText> ParseAngle(const QString &text, const TAngleFields &angle)
 {
+    const QChar positive = QLatin1Char(angle.northOrEast);
+    const QChar negative = QLatin1Char(OtherHemisphere(angle, angle.northOrEast));
     // Anchored over the whole text: a plain $ would let a final line break through.
     static const QRegularExpression sexagesimal(
         QRegularExpression::anchoredPattern(QStringLiteral("(\\d{1,3})(?::(\\d{1,2})(?::(\\d{1,2}))?)?([A-Za-z])")));
@@ -35,48 +31,49 @@ std::optional<TAngleText> ParseAngle(const QString &text, const TAxis &axis)
         const QChar letter = match.captured(4).front().toUpper();
         const int minutes = ParseInteger(match.captured(2)).value_or(0);
         const int seconds = ParseInteger(match.captured(3)).value_or(0);
-        if ((letter != axis.positive && letter != axis.negative) || minutes > 59 || seconds > 59)
+        if ((letter != positive && letter != negative) || minutes > MaxAngleMinutes || seconds > MaxAngleMinutes)
             return std::nullopt;
-        return FromSeconds(*ParseInteger(match.captured(1)) * 3600LL + minutes * 60LL + seconds, axis.maxDegrees,
-                           letter);
+        const long long total = *ParseInteger(match.captured(1)) * 3600LL + minutes * 60LL + seconds;
+        return FromSeconds(total, angle.maxDegrees, letter);
     }
     if (const auto match = decimal.match(text); match.hasMatch()) {
         const bool hasSign = match.capturedLength(1) > 0;
         const bool lettered = match.capturedLength(3) > 0;
         if (hasSign && lettered)
             return std::nullopt;
-        QChar letter = match.captured(1) == QLatin1String("-") ? axis.negative : axis.positive;
+        QChar letter = match.captured(1) == QLatin1String("-") ? negative : positive;
         if (lettered) {
             letter = match.captured(3).front().toUpper();
-            if (letter != axis.positive && letter != axis.negative)
+            if (letter != positive && letter != negative)
                 return std::nullopt;
         }
         // The record holds whole seconds; the nearest one.
         const long long seconds = std::llround(match.captured(2).toDouble() * secondsPerDegree);
-        return FromSeconds(seconds, axis.maxDegrees, letter);
+        return FromSeconds(seconds, angle.maxDegrees, letter);
     }
     return std::nullopt;
 }
 
-// Degrees north or east, to the nearest whole second of arc, at most the axis's
-// largest angle.
-TAngleText AngleFromDegrees(double degrees, const TAxis &axis)
+// Degrees north or east, to the nearest whole second of arc, at most the
+// angle's largest.
+TAngleText AngleFromDegrees(double degrees, const TAngleFields &angle)
 {
     const long long seconds = std::min(std::llround(std::fabs(degrees) * secondsPerDegree),
-                                       qint64(axis.maxDegrees) * secondsPerDegree);
-    return *FromSeconds(seconds, axis.maxDegrees, degrees < 0 ? axis.negative : axis.positive);
+                                       qint64(angle.maxDegrees) * secondsPerDegree);
+    const char letter = degrees < 0 ? OtherHemisphere(angle, angle.northOrEast) : angle.northOrEast;
+    return *FromSeconds(seconds, angle.maxDegrees, QLatin1Char(letter));
 }
 
 } // namespace
 
 std::optional<TAngleText> ParseLatitude(const QString &text)
 {
-    return ParseAngle(text, {90, u'N', u'S'});
+    return ParseAngle(text, LatitudeFields);
 }
 
 std::optional<TAngleText> ParseLongitude(const QString &text)
 {
-    return ParseAngle(text, {180, u'E', u'W'});
+    return ParseAngle(text, LongitudeFields);
 }
 
 std::optional<TOffsetText> ParseClockOffset(const QString &text)
@@ -92,8 +89,7 @@ std::optional<TOffsetText> ParseClockOffset(const QString &text)
         return std::nullopt;
     const int sign = match.captured(1) == QLatin1String("-") ? -1 : 1;
     const int totalMinutes = sign * (hours * 60 + minutes);
-    // The world's clocks run from 12 hours behind UTC to 14 hours ahead of it.
-    if (totalMinutes < -12 * 60 || totalMinutes > 14 * 60)
+    if (totalMinutes < MinClockOffsetMinutes || totalMinutes > MaxClockOffsetMinutes)
         return std::nullopt;
     return OffsetFromMinutes(totalMinutes);
 }
@@ -107,12 +103,12 @@ TOffsetText OffsetFromMinutes(int minutes)
 
 TAngleText LatitudeFromDegrees(double degrees)
 {
-    return AngleFromDegrees(degrees, {90, u'N', u'S'});
+    return AngleFromDegrees(degrees, LatitudeFields);
 }
 
 TAngleText LongitudeFromDegrees(double degrees)
 {
-    return AngleFromDegrees(degrees, {180, u'E', u'W'});
+    return AngleFromDegrees(degrees, LongitudeFields);
 }
 
 TLocality TypedLocality(const QString &name, const TOffsetText &offset, const TAngleText &latitude,

@@ -20,9 +20,13 @@ struct TAngleText {
 std::optional<TAngleText> ParseLatitude(const QString &text);
 std::optional<TAngleText> ParseLongitude(const QString &text);
 
+// The clocks of the world run from 12 hours behind UTC to 14 hours ahead of it.
+inline constexpr int MinClockOffsetMinutes = -12 * 60;
+inline constexpr int MaxClockOffsetMinutes = 14 * 60;
+
 // A clock offset "+1:00", "-3:30" or "5" as the record's hours and minutes,
-// which add up: -3:30 is -4 hours and 30 minutes. Nothing beyond -12:00 and
-// +14:00.
+// which add up: -3:30 is -4 hours and 30 minutes. Nothing beyond the world's
+// clocks.
 struct TOffsetText {
     QString hours;
     QString minutes;

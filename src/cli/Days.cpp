@@ -86,7 +86,7 @@ private:
         const qint64 reading = utc + qint64(offset) * 1000;
         const qint64 days = FloorDiv(reading, msPerDay);
         const QDate date = QDate::fromJulianDay(epochDay + days);
-        if (date.year() < 1 || date.year() > 9999)
+        if (date.year() < Dates::FirstYear || date.year() > Dates::LastYear)
             return {TAbsence::OutsideCalendar};
         const Real dayPart = Real(reading - days * msPerDay) / Real(msPerDay);
         return {TAbsence::None, Dates::AddToDay(DayOf(date), dayPart), offset};

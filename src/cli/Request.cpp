@@ -1,7 +1,9 @@
 #include "cli/Request.h"
 
+#include "astro/DateTime.h"
 #include "cli/Arguments.h"
 #include "cli/Coordinates.h"
+#include "cli/Output.h"
 #include "cli/ZoneNames.h"
 #include "platform/Integer.h"
 
@@ -9,10 +11,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-// The years the program's calendar can name.
-constexpr int firstYear = 1;
-constexpr int lastYear = 9999;
 
 constexpr int defaultFindLimit = 20;
 
@@ -127,8 +125,11 @@ int Number(const QString &option, const QString &text, const QString &digits)
 
 void RequireCalendarYear(const QString &option, const QString &text, int year)
 {
-    if (year < firstYear || year > lastYear)
-        Fail(QStringLiteral("%1 %2: the year lies outside %3-%4").arg(option, Quoted(text)).arg(firstYear).arg(lastYear));
+    if (year < Dates::FirstYear || year > Dates::LastYear)
+        Fail(QStringLiteral("%1 %2: the year lies outside %3-%4")
+                 .arg(option, Quoted(text))
+                 .arg(Dates::FirstYear)
+                 .arg(Dates::LastYear));
 }
 
 QDate ParseDay(const QString &option, const QString &text)
@@ -215,7 +216,8 @@ void ReadPlaces(const QCommandLineParser &parser, TCliRequest &request)
         const QString offsetText = Value(parser, "offset");
         offset = ParseClockOffset(offsetText);
         if (!offset)
-            Fail(QStringLiteral("--offset %1: not a clock offset from -12:00 to +14:00").arg(Quoted(offsetText)));
+            Fail(QStringLiteral("--offset %1: not a clock offset from %2 to %3")
+                     .arg(Quoted(offsetText), OffsetText(MinClockOffsetMinutes * 60), OffsetText(MaxClockOffsetMinutes * 60)));
     }
     request.typedPlace = TypedLocality(ShownArgument(Value(parser, "name")), *offset, *latitude, *longitude);
 }

@@ -1,5 +1,7 @@
 #include "localities/Locality.h"
 
+#include "astro/SunTime.h"
+#include "platform/Guard.h"
 #include "platform/Integer.h"
 
 #include <QCollator>
@@ -26,30 +28,18 @@ constexpr std::array<DefaultRow, 9> DefaultTable = {{
     {"SK - Rožňava", "1", "0", "48", "39", "23", "N", "20", "31", "55", "E"},
 }};
 
-// What a column accepts: an integer range, one of two capital letters, or
-// (neither given) any name that is not blank.
-struct FieldRule {
-    std::optional<FieldRange> range;
-    const char *letters;
-};
+// The clock offset: whole hours either way within the zones the sun-time
+// component takes, and the further minutes in quarters.
+constexpr FieldRange hourRange = {-MaxZoneHours, MaxZoneHours};
+constexpr FieldRange minuteRange = {0, 45};
 
-constexpr std::array<FieldRule, LocalityFieldCount> FieldRules = {{
-    {std::nullopt, nullptr},        // Mesto
-    {FieldRange{-12, 12}, nullptr}, // Hod
-    {FieldRange{0, 45}, nullptr},   // Min
-    {FieldRange{0, 90}, nullptr},   // ZS1
-    {FieldRange{0, 59}, nullptr},   // ZS2
-    {FieldRange{0, 59}, nullptr},   // ZS3
-    {std::nullopt, "NS"},           // ZS4
-    {FieldRange{0, 180}, nullptr},  // ZD1
-    {FieldRange{0, 59}, nullptr},   // ZD2
-    {FieldRange{0, 59}, nullptr},   // ZD3
-    {std::nullopt, "WE"},           // ZD4
-}};
-
-bool IsOneOf(const QString &text, const char *letters)
+const TAngleFields *AngleOf(TLocalityField field)
 {
-    return text.size() == 1 && QLatin1String(letters).contains(text.front());
+    for (const TAngleFields &angle : AngleFields) {
+        if (field >= angle.degrees && field <= angle.hemisphere)
+            return &angle;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -72,49 +62,100 @@ QString SortKeyLine(const TLocality &locality)
     return QStringList(locality.begin(), locality.end()).join(u';');
 }
 
+namespace {
+
+// Compares records by their key lines as the locale collates them, ignoring
+// letter case.
+class TRecordOrder {
+public:
+    explicit TRecordOrder(const QLocale &locale)
+        // The C and POSIX locales have no collation of their own and would
+        // compare code points ("Ľ" after "Z"): the Unicode root collation
+        // stands in for them, reached through English, which CLDR leaves
+        // untailored.
+        : m_collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale)
+        // Qt's keys for the C locale are the bare UTF-8 bytes, which would
+        // tell letter cases apart.
+        , m_foldCase(locale.language() == QLocale::C)
+    {
+        m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+
+    QCollatorSortKey Key(const TLocality &locality) const
+    {
+        const QString line = SortKeyLine(locality);
+        return m_collator.sortKey(m_foldCase ? line.toCaseFolded() : line);
+    }
+
+private:
+    QCollator m_collator;
+    bool m_foldCase;
+};
+
+} // namespace
+
 void SortLocalities(QVector<TLocality> &localities, const QLocale &locale)
 {
-    // The C and POSIX locales have no collation of their own and would compare
-    // code points ("Ľ" after "Z"): the Unicode root collation stands in for
-    // them, reached through English, which CLDR leaves untailored.
-    QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // Qt's keys for the C locale are the bare UTF-8 bytes, which would
-    // tell letter cases apart.
-    const bool foldCase = locale.language() == QLocale::C;
-
+    const TRecordOrder order(locale);
     // One key per record, not one collation per comparison: a big database
     // sorts in a fraction of the time.
     std::vector<QCollatorSortKey> keys;
     keys.reserve(localities.size());
-    for (const TLocality &locality : std::as_const(localities)) {
-        const QString line = SortKeyLine(locality);
-        keys.push_back(collator.sortKey(foldCase ? line.toCaseFolded() : line));
-    }
-    std::vector<qsizetype> order(localities.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
+    for (const TLocality &locality : std::as_const(localities))
+        keys.push_back(order.Key(locality));
+    std::vector<qsizetype> places(localities.size());
+    std::iota(places.begin(), places.end(), 0);
+    std::stable_sort(places.begin(), places.end(),
                      [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
 
     // Into place by following each cycle of the order: no second copy of
     // the records.
-    for (qsizetype start = 0; start < qsizetype(order.size()); ++start) {
+    for (qsizetype start = 0; start < qsizetype(places.size()); ++start) {
         qsizetype at = start;
-        while (order[at] != start) {
-            const qsizetype from = order[at];
+        while (places[at] != start) {
+            const qsizetype from = places[at];
             std::swap(localities[at], localities[from]);
-            order[at] = at;
+            places[at] = at;
             at = from;
         }
-        order[at] = at;
+        places[at] = at;
     }
+}
+
+qsizetype SortedPlace(const QVector<TLocality> &sorted, const TLocality &locality, const QLocale &locale)
+{
+    const TRecordOrder order(locale);
+    const QCollatorSortKey key = order.Key(locality);
+    // After every record that does not sort after it, as the stable sort
+    // puts a record added at the end.
+    const auto after = [&](const TLocality &, const TLocality &other) { return key.compare(order.Key(other)) < 0; };
+    return std::upper_bound(sorted.begin(), sorted.end(), locality, after) - sorted.begin();
+}
+
+char OtherHemisphere(const TAngleFields &angle, char letter)
+{
+    return letter == angle.letters[0] ? angle.letters[1] : angle.letters[0];
+}
+
+char HemisphereOf(const TAngleFields &angle, const QString &text)
+{
+    return text == QLatin1Char(angle.northOrEast) ? angle.northOrEast : OtherHemisphere(angle, angle.northOrEast);
 }
 
 std::optional<FieldRange> NumericRange(TLocalityField field)
 {
-    if (field < 0 || field >= LocalityFieldCount)
+    switch (field) {
+    case lfHod:
+        return hourRange;
+    case lfMin:
+        return minuteRange;
+    default:
+        break;
+    }
+    const TAngleFields *angle = AngleOf(field);
+    if (!angle || field == angle->hemisphere)
         return std::nullopt;
-    return FieldRules[field].range;
+    return FieldRange{0, field == angle->degrees ? angle->maxDegrees : MaxAngleMinutes};
 }
 
 bool isBlankName(const QString &name)
@@ -124,13 +165,13 @@ bool isBlankName(const QString &name)
 
 bool FieldIsValid(TLocalityField field, const QString &text)
 {
-    const FieldRule &rule = FieldRules.at(field);
-    if (rule.range) {
+    if (const std::optional<FieldRange> range = NumericRange(field)) {
         const std::optional<int> value = ParseInteger(text);
-        return value && *value >= rule.range->min && *value <= rule.range->max;
+        return value && *value >= range->min && *value <= range->max;
     }
-    if (rule.letters)
-        return IsOneOf(text, rule.letters);
+    if (const TAngleFields *angle = AngleOf(field))
+        return text.size() == 1
+               && (text.front() == QLatin1Char(angle->letters[0]) || text.front() == QLatin1Char(angle->letters[1]));
     return !isBlankName(text);
 }
 
@@ -142,4 +183,22 @@ int CountFaults(const QVector<TLocality> &localities)
             faults += FieldIsValid(TLocalityField(field), locality[field]) ? 0 : 1;
     }
     return faults;
+}
+
+std::optional<TLocalityField> FirstRefusedField(const TLocality &locality)
+{
+    if (isBlankName(locality[lfMesto]))
+        return lfMesto;
+    for (int index = lfHod; index < LocalityFieldCount; ++index) {
+        const auto field = TLocalityField(index);
+        const std::optional<FieldRange> range = NumericRange(field);
+        if (!range)
+            continue;
+        if (locality[field].isEmpty())
+            return field;
+        const int value = StrToInt(locality[field]);
+        if (value < range->min || value > range->max)
+            return field;
+    }
+    return std::nullopt;
 }

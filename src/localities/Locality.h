@@ -46,11 +46,44 @@ QString SortKeyLine(const TLocality &locality);
 // whose lines compare equal keep their order.
 void SortLocalities(QVector<TLocality> &localities, const QLocale &locale = QLocale());
 
+// Where a record goes into records sorted so: where sorting them with the
+// record added at the end would put it.
+qsizetype SortedPlace(const QVector<TLocality> &sorted, const TLocality &locality, const QLocale &locale = QLocale());
+
 // Inclusive bounds of a numeric field.
 struct FieldRange {
     int min;
     int max;
 };
+
+// The fields of one of a locality's two angles, their bounds and their
+// hemisphere letters.
+struct TAngleFields {
+    TLocalityField degrees;
+    TLocalityField minutes;
+    TLocalityField seconds;
+    TLocalityField hemisphere;
+    int maxDegrees; // minutes and seconds go up to MaxAngleMinutes
+    // The hemisphere letters in the order they are offered for choice; the
+    // second is the sun-time component's negative direction (south, east).
+    std::array<char, 2> letters;
+    // North or east: a text stands for this letter only when it is exactly
+    // this letter, and for the other one otherwise. Signed degrees count it
+    // positive (ISO 6709).
+    char northOrEast;
+};
+
+inline constexpr int MaxAngleMinutes = 59;
+
+inline constexpr TAngleFields LatitudeFields = {lfZS1, lfZS2, lfZS3, lfZS4, 90, {'N', 'S'}, 'N'};
+inline constexpr TAngleFields LongitudeFields = {lfZD1, lfZD2, lfZD3, lfZD4, 180, {'W', 'E'}, 'E'};
+// Latitude first, as the record holds them.
+inline constexpr std::array<TAngleFields, 2> AngleFields = {LatitudeFields, LongitudeFields};
+
+// The letter of the other hemisphere of the angle.
+char OtherHemisphere(const TAngleFields &angle, char letter);
+// The hemisphere letter that a record's text stands for.
+char HemisphereOf(const TAngleFields &angle, const QString &text);
 
 // The bounds of a numeric field; nothing for the name and the hemisphere letters.
 std::optional<FieldRange> NumericRange(TLocalityField field);
@@ -64,3 +97,10 @@ bool FieldIsValid(TLocalityField field, const QString &text);
 
 // The number of fields, over all records, that are not valid.
 int CountFaults(const QVector<TLocality> &localities);
+
+// The first field, in record order, that keeps a typed place out of the
+// database: a blank name, or a number that is empty or out of its field's
+// range (the hemispheres come from a choice and are not tested). Nothing
+// when the place may be added. Throws TConversionError for a number that is
+// no integer at all.
+std::optional<TLocalityField> FirstRefusedField(const TLocality &locality);

@@ -1,5 +1,6 @@
 #include "places/LocalDay.h"
 
+#include "astro/DateTime.h"
 #include "astro/SolarCalc.h"
 #include "places/ZoneMap.h"
 
@@ -92,7 +93,7 @@ TLocalDay LocalDayEvents(const QTimeZone &clock, QDate date, double latitude, do
     day.date = date;
     day.clock = clock;
     // The UTC days around it must lie in the calendar too.
-    if (!clock.isValid() || !(date > QDate(1, 1, 1) && date < QDate(9999, 12, 31)))
+    if (!clock.isValid() || !(date > QDate(Dates::FirstYear, 1, 1) && date < QDate(Dates::LastYear, 12, 31)))
         return day;
     const std::optional<QDate> noonDay = NoonDayOf(date, longitude, [&clock](qint64 utcMs) {
         return clock.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC));

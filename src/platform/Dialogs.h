@@ -1,6 +1,9 @@
 #pragma once
 
+#include "texts/Languages.h"
+
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 class QWidget;
@@ -28,3 +31,17 @@ public:
     // Lets the user set up the printer; false when cancelled.
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
 };
+
+struct TBoxText;
+
+// How one of the program's boxes is shown beyond its two texts.
+struct TBoxOptions {
+    QStringList arguments = {}; // fill %1, %2 ... of the text
+    QString addition = {};      // a paragraph after the text, in the same language
+    IDialogs::Buttons buttons = IDialogs::Buttons::Ok;
+    IDialogs::Answer defaultButton = IDialogs::Answer::Ok;
+};
+
+// Shows one of the program's boxes, its title and text in the language.
+IDialogs::Answer ShowBox(IDialogs &dialogs, QWidget *parent, IDialogs::Icon icon, const TBoxText &box,
+                         TUiLanguage language, const TBoxOptions &options = {});

@@ -2,21 +2,11 @@
 
 #include "astro/SunTime.h"
 #include "platform/Integer.h"
+#include "texts/TimeBases.h"
 
 #include <algorithm>
 
 namespace {
-
-struct TAngleFields {
-    TLocalityField degrees; // minutes, seconds and the hemisphere letter follow
-    const char *negativeLetter;
-    TAngle &(*angle)(TSunTime &sunTime);
-};
-
-const TAngleFields angles[] = {
-    {lfZS1, "S", [](TSunTime &sunTime) -> TAngle & { return sunTime.Latitude(); }},
-    {lfZD1, "E", [](TSunTime &sunTime) -> TAngle & { return sunTime.Longitude(); }},
-};
 
 int FieldValue(const TLocality &locality, TLocalityField field)
 {
@@ -30,20 +20,28 @@ std::uint16_t AngleWord(int value)
     return std::uint16_t(std::clamp(value, 0, 0xFFFF));
 }
 
+void ApplyAngle(const TLocality &locality, const TAngleFields &fields, TAngle &angle)
+{
+    angle.SetDegrees(AngleWord(FieldValue(locality, fields.degrees)));
+    angle.SetMinutes(AngleWord(FieldValue(locality, fields.minutes)));
+    angle.SetSeconds(AngleWord(FieldValue(locality, fields.seconds)));
+    angle.SetNegative(locality[fields.hemisphere] == QLatin1Char(fields.letters[1]));
+}
+
 } // namespace
 
 void ApplyLocality(const TLocality &locality, TSunTime &sunTime)
 {
-    for (const TAngleFields &fields : angles) {
-        TAngle &angle = fields.angle(sunTime);
-        angle.SetDegrees(AngleWord(FieldValue(locality, fields.degrees)));
-        angle.SetMinutes(AngleWord(FieldValue(locality, TLocalityField(fields.degrees + 1))));
-        angle.SetSeconds(AngleWord(FieldValue(locality, TLocalityField(fields.degrees + 2))));
-        angle.SetNegative(locality[fields.degrees + 3] == QLatin1String(fields.negativeLetter));
-    }
+    ApplyAngle(locality, LatitudeFields, sunTime.Latitude());
+    ApplyAngle(locality, LongitudeFields, sunTime.Longitude());
 }
 
 long double ClockOffsetHours(const TLocality &locality)
 {
     return FieldValue(locality, lfHod) + FieldValue(locality, lfMin) / 60.0L;
+}
+
+long double ClockHoursUnder(const TTimeBasis &basis, const TLocality &locality)
+{
+    return basis.hours.value_or(ClockOffsetHours(locality));
 }

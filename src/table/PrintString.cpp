@@ -108,8 +108,7 @@ QStringList PageWideLines(const QString &text, const QFont &font, QPagedPaintDev
     return pieces;
 }
 
-int PrintString(QPrinter &printer, const QStringList &lines, const QFont &font, bool measureOnly,
-                const TPrintMargins &margins, const THeaderFooterProc &header, const THeaderFooterProc &footer)
+int RunPrintJob(QPrinter &printer, bool measureOnly, const TPageDrawing &draw)
 {
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (toFile && printer.outputFileName().isEmpty())
@@ -125,14 +124,20 @@ int PrintString(QPrinter &printer, const QStringList &lines, const QFont &font, 
     standIn.setPageLayout(printer.pageLayout());
     standIn.setTitle(printer.docName());
     standIn.setCreator(printer.creator());
-    const TPrintJob job{lines, font, margins, header, footer};
-    const int pages = DrawPages(standIn, job);
+    const int pages = draw(standIn);
     if (pages == 0 || measureOnly)
         return pages;
 
     if (toFile)
         WriteFileAtomically(printer.outputFileName(), document.data());
     else
-        DrawPages(printer, job);
+        draw(printer);
     return pages;
+}
+
+int PrintString(QPrinter &printer, const QStringList &lines, const QFont &font, bool measureOnly,
+                const TPrintMargins &margins, const THeaderFooterProc &header, const THeaderFooterProc &footer)
+{
+    const TPrintJob job{lines, font, margins, header, footer};
+    return RunPrintJob(printer, measureOnly, [&job](QPagedPaintDevice &device) { return DrawPages(device, job); });
 }

@@ -24,6 +24,16 @@ using THeaderFooterProc =
 int PrintString(QPrinter &printer, const QStringList &lines, const QFont &font, bool measureOnly,
                 const TPrintMargins &margins, const THeaderFooterProc &header, const THeaderFooterProc &footer);
 
+// Draws every page of a job on the device; returns the number of the last
+// page, or 0 when the job was stopped.
+using TPageDrawing = std::function<int(QPagedPaintDevice &device)>;
+
+// Runs a print job drawn by `draw`: first into a document in memory with the
+// printer's measures, then, unless it was stopped or is measured only, once
+// more on the printer, or into the printer's PDF file written whole. Returns
+// what `draw` returned. Throws TPrintError or TFileWriteError.
+int RunPrintJob(QPrinter &printer, bool measureOnly, const TPageDrawing &draw);
+
 TPrinterMeasures MeasuresOf(const QPagedPaintDevice &device);
 
 // The lines of `text` (line feeds between them; the empty line after a final

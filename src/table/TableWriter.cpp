@@ -29,7 +29,7 @@ void TTableWriter::WriteMonth(const TResultRequest &request, TSunTime &sunTime)
 
 void TTableWriter::OpenTableWindow(const QString &title)
 {
-    if (!m_host.tableNotSaved())
+    if (!m_tableNotSaved)
         m_frmTabulka.clear();
     if (!m_frmTabulka)
         CreateTableWindow();
@@ -37,7 +37,7 @@ void TTableWriter::OpenTableWindow(const QString &title)
     m_frmTabulka->show();
     m_frmTabulka->raise();
     m_frmTabulka->activateWindow();
-    m_host.setTableNotSaved(true);
+    m_tableNotSaved = true;
     m_frmTabulka->setWindowTitle(title);
 }
 
@@ -105,7 +105,7 @@ QList<TfrmTabulka *> TTableWriter::TableWindows() const
 void TTableWriter::TableDone(const TfrmTabulka *window)
 {
     if (window == m_frmTabulka)
-        m_host.setTableNotSaved(false);
+        m_tableNotSaved = false;
 }
 
 bool TTableWriter::AnyTableModified() const

@@ -14,11 +14,8 @@ struct TResultRequest;
 struct TTableHost {
     QWidget *owner = nullptr; // owns the windows, which open below its frame
     IDialogs *dialogs = nullptr;
-    std::function<TUiLanguage()> language; // checked in the main window at the moment
+    std::function<TUiLanguage()> language; // the main window's at the moment
     TPrintHeaderTexts header;
-    // The main window's flag: the table it writes into holds unsaved lines.
-    std::function<bool()> tableNotSaved;
-    std::function<void(bool)> setTableNotSaved;
 };
 
 // Writes result lines into the table window created last, and opens a new
@@ -32,11 +29,16 @@ public:
     void WriteDay(const TResultRequest &request, TSunTime &sunTime);
     void WriteMonth(const TResultRequest &request, TSunTime &sunTime);
 
-    // The window ready for writing, shown in front and titled; the flag set.
+    // The window ready for writing, shown in front and titled; the table
+    // not saved.
     void OpenTableWindow(const QString &title);
     void AppendToTable(const QString &text);
 
     TfrmTabulka *frmTabulka() const { return m_frmTabulka; }
+
+    // The table written into last holds lines that were not saved: set by
+    // every write, cleared when that table is saved or closed.
+    bool TableNotSaved() const { return m_tableNotSaved; }
 
     // Every open table window takes the language's texts.
     void ApplyLanguage(TUiLanguage language);
@@ -55,4 +57,5 @@ private:
 
     TTableHost m_host;
     QPointer<TfrmTabulka> m_frmTabulka;
+    bool m_tableNotSaved = false;
 };

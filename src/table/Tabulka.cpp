@@ -296,11 +296,9 @@ void TfrmTabulka::FormClose()
 IDialogs::Answer TfrmTabulka::ShowBox(const TBoxText &box, IDialogs::Icon icon, const QString &argument,
                                       IDialogs::Buttons buttons, IDialogs::Answer defaultButton)
 {
-    const TUiLanguage language = m_setup.language();
-    QString text = box.text.in(language);
-    if (!argument.isEmpty())
-        text = text.arg(argument);
-    return m_dialogs.message(this, icon, box.title.in(language), text, buttons, defaultButton);
+    const QStringList arguments = argument.isEmpty() ? QStringList() : QStringList{argument};
+    return ::ShowBox(m_dialogs, this, icon, box, m_setup.language(),
+                     {.arguments = arguments, .buttons = buttons, .defaultButton = defaultButton});
 }
 
 // ---------------------------------------------------------------- printing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -13,6 +14,8 @@ constexpr bool IsUiLanguage(int value) { return value >= ulSlovak && value <= ul
 struct TTriText {
     const char *text[UiLanguageCount];
     QString in(TUiLanguage language) const { return QString::fromUtf8(text[language]); }
+    // With %1, %2 ... filled in order.
+    QString in(TUiLanguage language, const QStringList &arguments) const;
 };
 
 // What belongs to each interface language, one row per language in TUiLanguage order.

@@ -35,6 +35,7 @@ const TSlotRow slotRows[] = {
     {&TTextSlots::txtTitleAbout, {" O programe ...", " About ...", " A programról ..."}},
     {&TTextSlots::txtTitleTable, {" Tabuľka výsledkov", " Table of results", " Eredmények táblázata"}},
     {&TTextSlots::txtTitleMoon, {" Fáza Mesiaca", " Moon phase", " Holdfázis"}},
+    {&TTextSlots::txtTitleSunChart, {" Priebeh Slnka", " Sun chart", " Napgrafikon"}},
 };
 
 const TTriText gridColumns[] = {
@@ -133,19 +134,6 @@ const TNamedText hintRows[] = {
     {"mnuOPrograme", {" Základné informácie o programe", " Short information about application", " Megjeleníteni az alapinformációkat a programról"}},
 };
 
-const TButtonRole buttonRoles[] = {
-    {"btnVlastne", "mnuVlastne"},
-    {"btnDatabaza", "mnuDatabaza"},
-    {"btnPridat", "mnuPridat"},
-    {"btnZmazat", "mnuZmazat"},
-    {"btnSvet", "mnuSvet"},
-    {"btnSlovensko", "mnuSlovensko"},
-    {"btnVelkaNoc", "mnuVelkaNoc"},
-    {"btnFazeMesiaca", "mnuFazaMesiaca"},
-    {"btnTabulka", "mnuTabulka"},
-    {"btnTabulkaMes", "mnuTabulkaMes"},
-};
-
 const TTriText weekdays[] = {
     {"nedeľa", "Sunday", "vasárnap"},
     {"pondelok", "Monday", "hétfő"},
@@ -200,7 +188,6 @@ std::span<const TNamedText> HintTexts()
     static const std::vector<TNamedText> rows = WindowRows(hintRows);
     return rows;
 }
-std::span<const TButtonRole> ToolButtonRoles() { return buttonRoles; }
 
 QString GridColumnTitle(int column, TUiLanguage language)
 {

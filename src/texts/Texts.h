@@ -31,6 +31,7 @@ struct TTextSlots {
     QString txtTitleAbout;
     QString txtTitleTable;
     QString txtTitleMoon;
+    QString txtTitleSunChart;
 
     static TTextSlots For(TUiLanguage language);
 };
@@ -48,13 +49,6 @@ std::span<const TNamedText> CaptionTexts();
 // Controls first, then menu items, in the order they are applied; a time
 // basis's radio button as above.
 std::span<const TNamedText> HintTexts();
-
-// A tool button carries the hint of the menu item of the same role.
-struct TButtonRole {
-    const char *button;
-    const char *menuItem;
-};
-std::span<const TButtonRole> ToolButtonRoles();
 
 QString GridColumnTitle(int column, TUiLanguage language);
 

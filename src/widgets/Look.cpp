@@ -1,11 +1,11 @@
 #include "widgets/Look.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
-#include <QSignalBlocker>
-#include <QToolButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -13,28 +13,52 @@
 
 namespace {
 
-// Each text measured once: shaping a text is the costly part.
-QString widest(const QFontMetrics &metrics, const QStringList &texts)
+// Shaping a text is the costly part of measuring it. The sum of its
+// characters' advances is cheap and differs from the shaped width only by
+// kerning, a pixel here and there; so the texts are ranked by that sum, and
+// only those that come within a character's width of the widest are shaped.
+QString widest(const QFont &font, const QStringList &texts)
 {
+    const QFontMetricsF metrics(font);
+    QHash<QChar, qreal> advances;
+    const auto estimate = [&](const QString &text) {
+        qreal width = 0;
+        for (const QChar c : text) {
+            auto known = advances.constFind(c);
+            if (known == advances.constEnd())
+                known = advances.insert(c, metrics.horizontalAdvance(c));
+            width += *known;
+        }
+        return width;
+    };
+    QList<qreal> estimates;
+    estimates.reserve(texts.size());
+    for (const QString &text : texts)
+        estimates << estimate(text);
+    const qreal reach = *std::max_element(estimates.cbegin(), estimates.cend()) - metrics.averageCharWidth();
+
     QString found;
-    int foundWidth = -1;
-    for (const QString &text : texts) {
-        if (const int width = metrics.horizontalAdvance(text); width > foundWidth) {
-            found = text;
+    qreal foundWidth = -1;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (estimates[i] < reach)
+            continue;
+        if (const qreal width = metrics.horizontalAdvance(texts[i]); width > foundWidth) {
+            found = texts[i];
             foundWidth = width;
         }
     }
     return found;
 }
 
-// The widget's width with the widest text put in by `set`, then the shown text back.
+// The width `size` gives with the widest text put in by `set`, then the shown text back.
 template <class Widget>
 int widthFor(Widget *widget, const QStringList &texts, QString (Widget::*get)() const,
-             void (Widget::*set)(const QString &))
+             void (Widget::*set)(const QString &), QSize (Widget::*size)() const)
 {
     const QString shown = (widget->*get)();
-    (widget->*set)(widest(widget->fontMetrics(), texts));
-    const int width = widget->sizeHint().width();
+    if (!texts.isEmpty())
+        (widget->*set)(widest(widget->font(), texts));
+    const int width = (widget->*size)().width();
     (widget->*set)(shown);
     return width;
 }
@@ -55,12 +79,9 @@ QFont boldFont(const QWidget *widget)
     return font;
 }
 
-void setPressed(QToolButton *button, bool enabled, bool pressed)
+QString WidestText(const QWidget *widget, const QStringList &texts)
 {
-    button->setEnabled(enabled);
-    button->setProperty("pressed", pressed);
-    const QSignalBlocker block(button);
-    button->setChecked(pressed);
+    return texts.isEmpty() ? QString() : widest(widget->font(), texts);
 }
 
 void placeInScreenCentre(QWidget *window)
@@ -73,10 +94,11 @@ void placeInScreenCentre(QWidget *window)
 
 int WidthForTexts(QLabel *label, const QStringList &texts)
 {
-    return widthFor(label, texts, &QLabel::text, &QLabel::setText);
+    return widthFor(label, texts, &QLabel::text, &QLabel::setText, &QLabel::sizeHint);
 }
 
 int WidthForTitles(QGroupBox *group, const QStringList &titles)
 {
-    return widthFor(group, titles, &QGroupBox::title, &QGroupBox::setTitle);
+    // Only the minimum size makes room for the title; the size hint is the contents'.
+    return widthFor(group, titles, &QGroupBox::title, &QGroupBox::setTitle, &QGroupBox::minimumSizeHint);
 }

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QStringList>
 
-class QToolButton;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -25,12 +24,10 @@ void setBlueText(QWidget *widget);
 // The widget's font in bold.
 QFont boldFont(const QWidget *widget);
 
-// A tool button whose pressed look is set by the program alone (the tool bar
-// keeps a click from latching it): enabled or not, shown pressed or not.
-void setPressed(QToolButton *button, bool enabled, bool pressed);
-
 // Moves a window, at its present size, to the middle of its screen.
 void placeInScreenCentre(QWidget *window);
+// The widest of these texts in the widget's font.
+QString WidestText(const QWidget *widget, const QStringList &texts);
 // The width a label, or a group box by its title, asks for with the widest of
 // these texts; what it shows stays. A control that is given this width keeps
 // it whichever of the texts it shows later.

@@ -28,8 +28,10 @@ void setHint(QObject *target, const QString &text)
         menu->menuAction()->setStatusTip(text);
     else if (auto *widget = qobject_cast<QWidget *>(target))
         widget->setStatusTip(text);
-    else if (auto *action = qobject_cast<QAction *>(target))
+    else if (auto *action = qobject_cast<QAction *>(target)) {
         action->setStatusTip(text);
+        action->setToolTip(text);
+    }
 }
 
 } // namespace
@@ -57,10 +59,4 @@ void TNamedControls::applyHints(std::span<const TNamedText> texts, TUiLanguage l
 {
     for (const TNamedText &hint : texts)
         setHint(find(hint.name), hint.text.in(language));
-}
-
-void TNamedControls::copyHints(std::span<const TButtonRole> roles) const
-{
-    for (const TButtonRole &role : roles)
-        get<QWidget>(role.button)->setStatusTip(get<QAction>(role.menuItem)->statusTip());
 }

@@ -25,10 +25,9 @@ public:
 
     // Label texts, group box titles, button and menu captions.
     void applyCaptions(std::span<const TNamedText> texts, TUiLanguage language) const;
-    // Status-bar hints of controls, menus and menu items.
+    // Status-bar hints of controls, menus and commands; a command shows its
+    // hint as the tooltip of its tool button too.
     void applyHints(std::span<const TNamedText> texts, TUiLanguage language) const;
-    // A tool button carries the hint of the menu item of the same role.
-    void copyHints(std::span<const TButtonRole> roles) const;
 
 private:
     QHash<QString, QObject *> m_named;

@@ -61,6 +61,9 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 QSize TSpinEdit::sizeHint() const
 {
     ensurePolished();
+    // Measured once per font and style: every layout pass asks for it.
+    if (m_sizeHint.isValid())
+        return m_sizeHint;
     // Room for a signed three-digit number and the cursor, as QSpinBox reckons it.
     const QFontMetrics metrics(font());
     const QString widest = QStringLiteral("-888 ");
@@ -70,13 +73,21 @@ QSize TSpinEdit::sizeHint() const
                       + 2;
     QStyleOptionSpinBox option;
     initStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_SpinBox, &option,
-                                     QSize(width, lineEdit()->sizeHint().height()), this);
+    m_sizeHint = style()->sizeFromContents(QStyle::CT_SpinBox, &option,
+                                           QSize(width, lineEdit()->sizeHint().height()), this);
+    return m_sizeHint;
 }
 
 QSize TSpinEdit::minimumSizeHint() const
 {
     return sizeHint();
+}
+
+void TSpinEdit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_sizeHint = QSize();
+    QAbstractSpinBox::changeEvent(event);
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent *event)

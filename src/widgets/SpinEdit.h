@@ -34,6 +34,7 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -45,4 +46,5 @@ private:
     int m_min;
     int m_max;
     int m_step;
+    mutable QSize m_sizeHint; // invalid until measured
 };

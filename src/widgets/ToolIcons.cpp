@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -301,11 +302,49 @@ void drawMonthTable(QPainter &p)
     drawTable(p, QRectF(1.5, 9.5, 13.0, 6.0), 2.0, 2, YellowTable);
 }
 
+// Daylight over the year as the Sun chart draws it: widest at midsummer,
+// between the curves of sunrise and sunset, in a night-blue frame.
+void drawSunChart(QPainter &p)
+{
+    const QRectF frame(1.5, 2.5, 13.0, 11.0);
+    const qreal middle = frame.center().y();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1c, 0x30, 0x68));
+    p.drawRect(frame);
+
+    constexpr int steps = 12;
+    QPolygonF sunset;
+    QPolygonF sunrise;
+    for (int i = 0; i <= steps; ++i) {
+        const qreal x = frame.left() + frame.width() * i / steps;
+        const qreal half = 1.6 + 2.6 * std::sin(std::numbers::pi * i / steps);
+        sunset << QPointF(x, middle - half);
+        sunrise << QPointF(x, middle + half);
+    }
+    QPolygonF daylight = sunset;
+    for (auto point = sunrise.crbegin(); point != sunrise.crend(); ++point)
+        daylight << *point;
+    QLinearGradient light(0.0, middle - 4.0, 0.0, middle + 4.0);
+    light.setColorAt(0.0, QColor(0xff, 0xe0, 0x60));
+    light.setColorAt(0.5, QColor(0xff, 0xf6, 0xc8));
+    light.setColorAt(1.0, QColor(0xff, 0xe0, 0x60));
+    p.setBrush(light);
+    p.drawPolygon(daylight);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outlinePen(QColor(0xe0, 0x6c, 0x00), 0.9));
+    p.drawPolyline(sunset);
+    p.drawPolyline(sunrise);
+    p.setPen(outlinePen(Outline));
+    p.drawRect(frame);
+}
+
 using Drawing = void (*)(QPainter &);
 
 constexpr std::array<Drawing, ToolIconCount> Drawings{
     drawSheetWithPen, drawHeaderTable, drawPlus,  drawMinus,       drawEasterEgg,
     drawCrescentMoon, drawGlobe,       drawSlovakia, drawYellowTable, drawMonthTable,
+    drawSunChart,
 };
 
 class TToolIconEngine : public QIconEngine {
@@ -358,7 +397,58 @@ private:
     Drawing m_drawing;
 };
 
+class TFileIconEngine : public QIconEngine {
+public:
+    explicit TFileIconEngine(QList<TIconFile> files)
+        : m_files(std::move(files))
+    {
+        std::sort(m_files.begin(), m_files.end(),
+                  [](const TIconFile &a, const TIconFile &b) { return a.size.width() < b.size.width(); });
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    // The smallest picture at least as large as asked for, else the largest,
+    // at the size asked for.
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        if (m_files.isEmpty())
+            return {};
+        const auto fits = std::find_if(m_files.begin(), m_files.end(), [&size](const TIconFile &file) {
+            return file.size.width() >= size.width() && file.size.height() >= size.height();
+        });
+        QPixmap picture;
+        picture.load(fits == m_files.end() ? m_files.back().path : fits->path);
+        return picture.size() == size ? picture
+                                      : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const TIconFile &file : m_files)
+            sizes << file.size;
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new TFileIconEngine(m_files); }
+
+private:
+    QList<TIconFile> m_files;
+};
+
 } // namespace
+
+QIcon IconFromFiles(QList<TIconFile> files)
+{
+    return QIcon(new TFileIconEngine(std::move(files)));
+}
 
 QIcon ToolIcon(int index)
 {

@@ -14,22 +14,23 @@
 
 #include <stdexcept>
 
-TAuxiliaryWindows::TAuxiliaryWindows(TAuxiliaryEnvironment environment, const TNamedControls &controls,
+TAuxiliaryWindows::TAuxiliaryWindows(TAuxiliaryEnvironment environment, const std::array<QAction *, 2> &mapCommands,
                                      QWidget *owner)
     : m_env(std::move(environment))
     , m_owner(owner)
 {
-    for (const TMap map : {TMap::World, TMap::Slovakia})
-        m_maps[int(map)] = std::make_unique<TMapOpener>(map, *m_env.dialogs, m_env.folders, controls, owner);
+    for (const TMap map : {TMap::World, TMap::Slovakia}) {
+        m_maps[int(map)] =
+            std::make_unique<TMapOpener>(map, *m_env.dialogs, m_env.folders, mapCommands[int(map)], owner);
+    }
 }
 
 TAuxiliaryWindows::~TAuxiliaryWindows() = default;
 
 void TAuxiliaryWindows::ShowEasterSunday(int year, TUiLanguage language)
 {
-    QString text;
-    EasterSundayText(year, language, text);
-    m_env.dialogs->message(m_owner, IDialogs::Icon::Information, Boxes::EasterSunday.title.in(language), text);
+    ShowBox(*m_env.dialogs, m_owner, IDialogs::Icon::Information, Boxes::EasterSunday, language,
+            {.arguments = EasterSundayArguments(year, language)});
 }
 
 void TAuxiliaryWindows::ShowMoonPhase(TDateTime kalendarValue, const QString &title, TUiLanguage language)

@@ -12,9 +12,9 @@
 #include <memory>
 
 class IDialogs;
+class QAction;
 class QUrl;
 class QWidget;
-class TNamedControls;
 
 // What the auxiliary windows take from the main window's surroundings.
 struct TAuxiliaryEnvironment {
@@ -24,11 +24,12 @@ struct TAuxiliaryEnvironment {
 };
 
 // Easter Sunday, the Moon's phase, the two maps, help and About, for the
-// main window whose named controls are given; it calls these from its
-// handlers and tells of a switch of the language.
+// main window, which calls these from its handlers and tells of a switch of
+// the language. It hands over the commands that open the maps (in TMap
+// order), which stay in step with them.
 class TAuxiliaryWindows {
 public:
-    TAuxiliaryWindows(TAuxiliaryEnvironment environment, const TNamedControls &controls, QWidget *owner);
+    TAuxiliaryWindows(TAuxiliaryEnvironment environment, const std::array<QAction *, 2> &mapCommands, QWidget *owner);
     ~TAuxiliaryWindows();
 
     void ShowEasterSunday(int year, TUiLanguage language);

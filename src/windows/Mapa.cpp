@@ -4,7 +4,6 @@
 #include "platform/Dialogs.h"
 #include "results/DateText.h"
 #include "widgets/Look.h"
-#include "widgets/NamedControls.h"
 #include "windows/MapPicture.h"
 
 #include <QAction>
@@ -12,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QToolButton>
 
 #include <memory>
 
@@ -25,17 +23,16 @@ TfrmMap *create(const QString &picturePath, QWidget *owner)
 }
 
 const TMapInfo maps[] = {
-    {"frmSvet", "svet.gif", "svet.json", {897, 467}, true, &TTextSlots::txtTitleWorldMap, "mnuSvet", "btnSvet",
-     &create<TfrmSvet>},
+    {"frmSvet", "svet.gif", "svet.json", {897, 467}, true, &TTextSlots::txtTitleWorldMap, &create<TfrmSvet>},
     {"frmSlovakia", "slovensko.gif", "slovensko.json", {670, 460}, false, &TTextSlots::txtTitleSlovakiaMap,
-     "mnuSlovensko", "btnSlovensko", &create<TfrmSlovakia>},
+     &create<TfrmSlovakia>},
 };
 
 // The moment as the solar chain takes it: UTC, as a TDateTime.
 std::optional<TDateTime> utcMoment(const QDateTime &moment)
 {
     const QDateTime utc = moment.toUTC();
-    if (!moment.isValid() || utc.date().year() < 1 || utc.date().year() > 9999)
+    if (!moment.isValid() || utc.date().year() < Dates::FirstYear || utc.date().year() > Dates::LastYear)
         return std::nullopt;
     return FromQDate(utc.date()) + utc.time().msecsSinceStartOfDay() / 86'400'000.0;
 }
@@ -90,27 +87,25 @@ void TfrmMap::closeEvent(QCloseEvent *event)
     emit closed();
 }
 
-TMapOpener::TMapOpener(TMap map, IDialogs &dialogs, const TProgramFolders &folders, const TNamedControls &controls,
-                       QWidget *owner)
+TMapOpener::TMapOpener(TMap map, IDialogs &dialogs, const TProgramFolders &folders, QAction *command, QWidget *owner)
     : m_map(MapInfo(map))
     , m_dialogs(dialogs)
     , m_picturePath(folders.PictureFile(QLatin1String(m_map.picture)))
     , m_owner(owner)
-    , m_item(controls.get<QAction>(m_map.menuItem))
-    , m_button(controls.get<QToolButton>(m_map.button))
+    , m_command(command)
 {
+    m_command->setCheckable(true);
 }
 
 void TMapOpener::Open(const TTextSlots &texts, TUiLanguage language)
 {
     // One window of each map at a time, and none once its picture failed.
-    if (!m_item->isEnabled())
+    if (!m_command->isEnabled())
         return;
     std::unique_ptr<TfrmMap> window(m_map.create(m_picturePath, m_owner));
     if (!window->Loaded()) {
-        const TBoxText &box = Boxes::MapFileMissing;
-        m_dialogs.message(m_owner, IDialogs::Icon::Error, box.title.in(language),
-                          box.text.in(language).arg(QLatin1String(m_map.picture)));
+        ShowBox(m_dialogs, m_owner, IDialogs::Icon::Error, Boxes::MapFileMissing, language,
+                {.arguments = {QLatin1String(m_map.picture)}});
         ShowState(false, false);
         return;
     }
@@ -151,6 +146,6 @@ void TMapOpener::SetMoment(const QDateTime &moment)
 
 void TMapOpener::ShowState(bool available, bool open)
 {
-    m_item->setEnabled(available && !open);
-    setPressed(m_button, available && !open, open);
+    m_command->setEnabled(available && !open);
+    m_command->setChecked(open);
 }

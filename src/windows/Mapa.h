@@ -12,9 +12,7 @@
 
 class IDialogs;
 class QAction;
-class QToolButton;
 class TMapPicture;
-class TNamedControls;
 class TfrmMap;
 
 enum class TMap { World, Slovakia };
@@ -27,8 +25,6 @@ struct TMapInfo {
     QSize pictureSize;    // the picture box, the whole inside of the window
     bool shadesNight;     // veils night and twilight at the moment set
     QString TTextSlots::*title;
-    const char *menuItem; // the main window's menu item and tool button that open it
-    const char *button;
     TfrmMap *(*create)(const QString &picturePath, QWidget *owner);
 };
 
@@ -85,15 +81,14 @@ public:
     TfrmSlovakia(const QString &picturePath, QWidget *owner) : TfrmMap(TMap::Slovakia, picturePath, owner) {}
 };
 
-// Opens one map at a time and keeps the main window's menu item and tool
-// button in step: disabled and pressed while the map is open, disabled for
-// good once its picture failed to load.
+// Opens one map at a time and keeps the command that opens it in step:
+// disabled and checked while the map is open, disabled for good once its
+// picture failed to load.
 class TMapOpener : public QObject {
     Q_OBJECT
 
 public:
-    TMapOpener(TMap map, IDialogs &dialogs, const TProgramFolders &folders, const TNamedControls &controls,
-               QWidget *owner);
+    TMapOpener(TMap map, IDialogs &dialogs, const TProgramFolders &folders, QAction *command, QWidget *owner);
 
     // The title from the texts in force; a failure is told in the language.
     void Open(const TTextSlots &texts, TUiLanguage language);
@@ -121,8 +116,7 @@ private:
     IDialogs &m_dialogs;
     QString m_picturePath;
     QWidget *m_owner;
-    QAction *m_item;
-    QToolButton *m_button;
+    QAction *m_command;
     QPointer<TfrmMap> m_window;
     std::optional<Place> m_place;
     QDateTime m_moment;

@@ -2,9 +2,11 @@
 
 #include "astro/SunTime.h"
 #include "platform/Guard.h"
+#include "results/Place.h"
 #include "support/Records.h"
 #include "widgets/SpinEdit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -16,6 +18,13 @@ class LocationGroupTest : public testing::Test {
 protected:
     TSpinEdit *spin(const char *name) const { return group.findChild<TSpinEdit *>(QLatin1String(name)); }
     QComboBox *list(const char *name) const { return group.findChild<QComboBox *>(QLatin1String(name)); }
+    QLineEdit *name() const { return group.findChild<QLineEdit *>(QStringLiteral("Edit1")); }
+    // The input a new record may not hold first; none when it may be added.
+    QWidget *firstRefusedInput() const
+    {
+        const std::optional<TLocalityField> field = FirstRefusedField(group.Locality());
+        return field ? group.Input(*field) : nullptr;
+    }
 
     TLocationGroup group;
 };
@@ -25,7 +34,7 @@ TEST_F(LocationGroupTest, ARecordComesBackAsTyped)
     const TLocality record = Record({"SK - Žilina", "+1", "05", "49", "13", "14", "N", "18", "44", "15", "E"});
     group.ShowLocality(record);
     EXPECT_EQ(group.Locality(), record);
-    EXPECT_EQ(group.Name(), QStringLiteral("SK - Žilina"));
+    EXPECT_EQ(name()->text(), QStringLiteral("SK - Žilina"));
     EXPECT_EQ(spin("seSirkaMin")->text(), QStringLiteral("13"));
     EXPECT_EQ(list("PolohaD")->currentText(), QStringLiteral("E"));
 }
@@ -62,13 +71,13 @@ TEST_F(LocationGroupTest, GivesTheComponentBothAnglesWithTheirDirections)
 {
     TSunTime sun(nullptr, Dates::EncodeDate(2006, 6, 21));
     group.ShowLocality(Record({"SK - Bratislava", "1", "0", "48", "9", "0", "N", "17", "7", "1", "E"}));
-    group.ApplyTo(sun);
+    ApplyLocality(group.Locality(), sun);
     // Decimal degrees, north and west positive.
     EXPECT_NEAR(double(sun.Latitude().GetValue()), 48.15, 1e-12);
     EXPECT_NEAR(double(sun.Longitude().GetValue()), -(17 + 7 / 60.0 + 1 / 3600.0), 1e-12);
 
     group.ShowLocality(Record({"Lima", "-5", "0", "12", "2", "36", "S", "77", "1", "42", "W"}));
-    group.ApplyTo(sun);
+    ApplyLocality(group.Locality(), sun);
     EXPECT_NEAR(double(sun.Latitude().GetValue()), -(12 + 2 / 60.0 + 36 / 3600.0), 1e-12);
     EXPECT_NEAR(double(sun.Longitude().GetValue()), 77 + 1 / 60.0 + 42 / 3600.0, 1e-12);
 }
@@ -90,7 +99,7 @@ TEST_P(ClockOffsetTest, AddsTheMinutesToTheSignedHours)
 {
     spin("seHod")->setText(QLatin1String(GetParam().hours));
     spin("seMin")->setText(QLatin1String(GetParam().minutes));
-    EXPECT_EQ(group.ClockOffsetHours(), GetParam().expected);
+    EXPECT_EQ(ClockOffsetHours(group.Locality()), GetParam().expected);
 }
 
 // An empty hours field counts as its minimum, -12.
@@ -101,38 +110,71 @@ INSTANTIATE_TEST_SUITE_P(Offsets, ClockOffsetTest, testing::Values(
 TEST_F(LocationGroupTest, FindsTheFirstInputANewRecordMayNotHold)
 {
     group.ShowLocality(Record({"Zvolen", "1", "0", "48", "34", "39", "N", "19", "7", "24", "E"}));
-    EXPECT_EQ(group.FirstFailingInput(), nullptr);
+    EXPECT_EQ(firstRefusedInput(), nullptr);
 
     spin("seDlzkaSek")->setText(QStringLiteral("60"));
-    EXPECT_EQ(group.FirstFailingInput(), spin("seDlzkaSek"));
+    EXPECT_EQ(firstRefusedInput(), spin("seDlzkaSek"));
     spin("seSirkaST")->setText(QString());
-    EXPECT_EQ(group.FirstFailingInput(), spin("seSirkaST"));
-    group.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("  "));
-    EXPECT_EQ(group.FirstFailingInput(), group.findChild<QLineEdit *>(QStringLiteral("Edit1")));
+    EXPECT_EQ(firstRefusedInput(), spin("seSirkaST"));
+    name()->setText(QStringLiteral("  "));
+    EXPECT_EQ(firstRefusedInput(), name());
 }
 
 TEST_F(LocationGroupTest, ATextThatIsNoIntegerEndsTheCheckWithAConversionError)
 {
     group.ShowLocality(Record({"Zvolen", "1,5", "0", "48", "34", "39", "N", "19", "7", "24", "E"}));
-    EXPECT_THROW(group.FirstFailingInput(), TConversionError);
+    EXPECT_THROW(firstRefusedInput(), TConversionError);
 }
 
 TEST_F(LocationGroupTest, OwnDataStartsFromZeroNorthAndEast)
 {
     group.ShowLocality(Record({"Lima", "-5", "0", "12", "2", "36", "S", "77", "1", "42", "W"}));
-    group.ClearForOwnData();
+    group.ShowLocality(TLocationGroup::OwnDataStart());
     EXPECT_EQ(group.Locality(), Record({"", "0", "0", "0", "0", "0", "N", "0", "0", "0", "E"}));
+    EXPECT_EQ(list("PolohaS")->currentText(), QStringLiteral("N"));
+    EXPECT_EQ(list("PolohaD")->currentText(), QStringLiteral("E"));
 }
 
-TEST_F(LocationGroupTest, ReportsEveryNumberAndHemisphereChange)
+TEST_F(LocationGroupTest, ReportsEveryNumberAndHemisphereChangeOfTheUserButNotAShownRecord)
 {
     int changes = 0;
+    int names = 0;
     QObject::connect(&group, &TLocationGroup::changed, [&changes] { ++changes; });
+    QObject::connect(&group, &TLocationGroup::nameChanged, [&names] { ++names; });
     spin("seSirkaST")->setText(QStringLiteral("45"));
     spin("seMin")->setText(QStringLiteral("15"));
     list("PolohaS")->activated(1);
-    group.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("name only"));
+    name()->setText(QStringLiteral("name only"));
     EXPECT_EQ(changes, 3);
+    EXPECT_EQ(names, 1);
+
+    group.ShowLocality(Record({"Lima", "-5", "0", "12", "2", "36", "S", "77", "1", "42", "W"}));
+    group.ShowNoLocality();
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(names, 1);
+}
+
+// The lists build their choices only when opened; they are bold all the same
+// and ask for the room a bold list of the same letters asks for.
+TEST_F(LocationGroupTest, TheHemisphereListsAndTheirChoicesAreBold)
+{
+    group.show();
+    for (const char *name : {"PolohaS", "PolohaD"}) {
+        QComboBox *hemisphere = list(name);
+        EXPECT_TRUE(hemisphere->font().bold()) << name;
+        QComboBox plain;
+        plain.addItems({hemisphere->itemText(0), hemisphere->itemText(1)});
+        QFont bold = plain.font();
+        bold.setBold(true);
+        plain.setFont(bold);
+        plain.ensurePolished();
+        EXPECT_EQ(hemisphere->sizeHint(), plain.sizeHint()) << name;
+
+        hemisphere->showPopup();
+        EXPECT_TRUE(hemisphere->view()->isVisible()) << name;
+        EXPECT_TRUE(hemisphere->view()->font().bold()) << name;
+        hemisphere->hidePopup();
+    }
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_P(RefusedFileTest, IsSaidOnceAndTheProgramRunsWithoutTheDatabase)
                                 .arg(why);
     ExpectBox(dialogs, Icon::Warning, QStringLiteral(" Chyba súboru"), refused);
     EXPECT_FALSE(window->DatabaseDamaged()) << "the program would end";
-    EXPECT_EQ(grid()->RecordCount(), 0);
+    EXPECT_EQ(shownRows(), 0);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("lokality.xml.damaged"))));
 
     // Adding own data is refused with the same box: the file is never written.
@@ -140,7 +140,7 @@ TEST_F(FileSafetyTest, TheFirstRewriteOfAHandEditedFileKeepsACopyAndSaysSoOnce)
     eraseSelected();
     EXPECT_EQ(dialogs.messages.size(), 1u) << "said twice";
     EXPECT_EQ(readFile(QStringLiteral("lokality.xml.bak")), edited);
-    EXPECT_EQ(grid()->RecordCount(), 0);
+    EXPECT_EQ(shownRows(), 0);
 }
 
 // ---------------------------------------------------------------- the settings file

@@ -81,6 +81,15 @@ protected:
     TLocalityGrid *grid() const { return child<TLocalityGrid>("StringGrid1"); }
     // Rows count from 0, as the user sees them in the view.
     void pickRow(int row) const { grid()->setCurrentIndex(grid()->model()->index(row, 0)); }
+    int shownRows() const { return grid()->model()->rowCount(); }
+    // The names in the grid's first column, top to bottom.
+    QStringList gridNames() const
+    {
+        QStringList names;
+        for (int row = 0; row < shownRows(); ++row)
+            names << grid()->model()->index(row, 0).data().toString();
+        return names;
+    }
     QString gridTitle(int column) const
     {
         return grid()->model()->headerData(column, Qt::Horizontal).toString();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -62,6 +63,7 @@ TEST_P(LanguageTest, SwitchPutsEveryTextOfTheWindowInTheLanguage)
 
     EXPECT_EQ(child<QAction>("mnuPridat")->statusTip(), QString::fromUtf8(c.addHint));
     EXPECT_EQ(child<QToolButton>("btnPridat")->statusTip(), QString::fromUtf8(c.addHint));
+    EXPECT_EQ(child<QToolButton>("btnPridat")->toolTip(), QString::fromUtf8(c.addHint));
     EXPECT_EQ(panel(0), QString::fromUtf8(c.recordNo));
 
     for (const char *item : {"mnuSlovensky", "mnuAnglicky", "mnuMadarsky"})
@@ -79,8 +81,61 @@ TEST_F(OrvikFixture, EveryTextOfTheTablesReachesAControl)
         for (const TNamedText &named : texts)
             EXPECT_NE(window->findChild<QObject *>(QLatin1String(named.name)), nullptr) << named.name;
     }
-    for (const TButtonRole &role : ToolButtonRoles())
-        EXPECT_EQ(child<QToolButton>(role.button)->statusTip(), child<QAction>(role.menuItem)->statusTip());
+}
+
+// The tool bar left to right, each button with the menu item whose command it gives.
+const std::pair<const char *, const char *> toolButtons[] = {
+    {"btnVlastne", "mnuVlastne"},         {"btnDatabaza", "mnuDatabaza"}, {"btnPridat", "mnuPridat"},
+    {"btnZmazat", "mnuZmazat"},           {"btnSvet", "mnuSvet"},         {"btnSlovensko", "mnuSlovensko"},
+    {"btnVelkaNoc", "mnuVelkaNoc"},       {"btnFazeMesiaca", "mnuFazaMesiaca"},
+    {"btnTabulka", "mnuTabulka"},         {"btnTabulkaMes", "mnuTabulkaMes"},
+};
+
+TEST_F(OrvikFixture, EachToolButtonGivesItsMenuItemsCommandAndShowsItsHintInEveryLanguage)
+{
+    open();
+    QStringList order;
+    for (QAction *action : child<QToolBar>("ToolBar1")->actions()) {
+        if (!action->isSeparator())
+            order << child<QToolBar>("ToolBar1")->widgetForAction(action)->objectName();
+    }
+    QStringList expected;
+    for (const auto &[button, item] : toolButtons)
+        expected << QLatin1String(button);
+    EXPECT_EQ(order, expected);
+
+    for (const char *language : {"mnuAnglicky", "mnuMadarsky", "mnuSlovensky"}) {
+        trigger(language);
+        for (const auto &[button, item] : toolButtons) {
+            QToolButton *tool = child<QToolButton>(button);
+            EXPECT_EQ(tool->defaultAction(), child<QAction>(item)) << button;
+            EXPECT_FALSE(tool->statusTip().isEmpty()) << button;
+            EXPECT_EQ(tool->statusTip(), child<QAction>(item)->statusTip()) << button << " in " << language;
+            EXPECT_EQ(tool->toolTip(), tool->statusTip()) << button << " in " << language;
+        }
+    }
+}
+
+TEST_F(OrvikFixture, TabReachesTheToolButtonsAndTheOneWithTheFocusShowsIt)
+{
+    open();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QToolButton *first = child<QToolButton>("btnVlastne");
+    const QImage unfocused = first->grab().toImage();
+
+    // From the date picker on, as the user goes round the window.
+    child<QWidget>("Kalendar")->setFocus();
+    for (int press = 0; press < 20 && !qobject_cast<QToolButton *>(QApplication::focusWidget()); ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), first)
+        << "focus on " << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_NE(first->grab().toImage(), unfocused);
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), first);
+    EXPECT_EQ(first->grab().toImage(), unfocused);
 }
 
 TEST_F(OrvikFixture, TextsKeepTheirBlanksAndMarks)

@@ -32,8 +32,6 @@ const QStringList sortedDefaults = {
 
 class LocalityWindowTest : public OrvikFixture {
 protected:
-    QStringList gridNames() const { return names(grid()->Records()); }
-
     QVector<TLocality> fileRecords() const
     {
         return LoadLocalityFile(path(QLatin1String(LocalityFileName))).records;
@@ -84,15 +82,17 @@ TEST_F(LocalityWindowTest, StartWithoutFileBuildsTheDefaultDatabase)
 TEST_F(LocalityWindowTest, ModesSetTheControlStates)
 {
     open();
+    // The command of the mode in force is checked, as its sunken button was.
     struct State {
         const char *name;
         bool enabledInDatabase;
-        bool pressedInDatabase;
+        bool checkedInDatabase;
+        bool checkedInOwnData;
     };
-    const State buttons[] = {{"btnVlastne", true, false},
-                             {"btnDatabaza", false, true},
-                             {"btnPridat", false, true},
-                             {"btnZmazat", true, false}};
+    const State buttons[] = {{"btnVlastne", true, false, true},
+                             {"btnDatabaza", false, true, false},
+                             {"btnPridat", false, false, false},
+                             {"btnZmazat", true, false, false}};
     const std::pair<const char *, bool> items[] = {
         {"mnuVlastne", true}, {"mnuDatabaza", false}, {"mnuPridat", false}, {"mnuZmazat", true}};
     for (bool database : {true, false}) {
@@ -101,7 +101,8 @@ TEST_F(LocalityWindowTest, ModesSetTheControlStates)
         EXPECT_EQ(grid()->isEnabled(), database);
         for (const State &b : buttons) {
             EXPECT_EQ(child<QToolButton>(b.name)->isEnabled(), b.enabledInDatabase == database) << b.name;
-            EXPECT_EQ(child<QToolButton>(b.name)->isChecked(), b.pressedInDatabase == database) << b.name;
+            EXPECT_EQ(child<QToolButton>(b.name)->isChecked(), database ? b.checkedInDatabase : b.checkedInOwnData)
+                << b.name;
         }
         for (const auto &[item, enabled] : items)
             EXPECT_EQ(child<QAction>(item)->isEnabled(), enabled == database) << item;
@@ -153,7 +154,7 @@ TEST_P(RefusedAddTest, ShowsTheInputErrorBoxAndChangesNothing)
     ExpectBox(dialogs, Icon::Error, QStringLiteral(" Chyba vstupných údajov"),
               QStringLiteral("Prosím, vyplňte všetky vstupné údaje,\r\n\r\nčíselné údaje v povolenom rozsahu!"));
     EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(c.focused));
-    EXPECT_EQ(grid()->RecordCount(), 9);
+    EXPECT_EQ(shownRows(), 9);
     EXPECT_EQ(readFile(QLatin1String(LocalityFileName)), fileBefore);
 }
 
@@ -184,7 +185,7 @@ TEST_F(LocalityWindowTest, AddFromTheToolButtonWhileNinetyFiveIsStillTyped)
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral(" Chyba vstupných údajov"));
     EXPECT_EQ(QApplication::focusWidget(), degrees);
     EXPECT_EQ(degrees->text(), QStringLiteral("95"));
-    EXPECT_EQ(grid()->RecordCount(), 9);
+    EXPECT_EQ(shownRows(), 9);
 }
 
 struct DeleteCase {
@@ -236,7 +237,7 @@ TEST_F(LocalityWindowTest, DeletingTheOnlyRecordLeavesAnEmptyDatabaseThatCanGrow
     open();
     dialogs.answers.push_back(IDialogs::Answer::Yes);
     trigger("mnuZmazat");
-    EXPECT_EQ(grid()->RecordCount(), 0);
+    EXPECT_EQ(shownRows(), 0);
     EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 0/0"));
     EXPECT_FALSE(child<QAction>("mnuZmazat")->isEnabled());
     EXPECT_FALSE(child<QToolButton>("btnZmazat")->isEnabled());
@@ -327,7 +328,7 @@ TEST_F(LocalityWindowTest, EmptyFileOfRecordsStartsWithNothingSelected)
     open();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(window->DatabaseDamaged());
-    EXPECT_EQ(grid()->RecordCount(), 0);
+    EXPECT_EQ(shownRows(), 0);
     EXPECT_EQ(panel(0), QStringLiteral(" Záznam číslo: 0/0"));
     EXPECT_EQ(text("Sunset"), QString());
 }
@@ -354,7 +355,7 @@ TEST_F(LocalityWindowTest, UnreadableFileLeavesOneEmptyRowWithoutTitles)
     writeFile(QLatin1String(LocalityFileName), "<SuborDat><Riadok>");
     open();
     EXPECT_TRUE(window->DatabaseDamaged());
-    EXPECT_EQ(grid()->RecordCount(), 1);
+    EXPECT_EQ(shownRows(), 1);
     EXPECT_EQ(gridTitle(0), QString());
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("lokality.xml.damaged"))));
 }
@@ -374,7 +375,7 @@ TEST_F(LocalityWindowTest, FileTooLargeIsRefusedAndNeverOverwritten)
                                         "Najväčší súbor, ktorý program načíta, má 64 MB.");
     ExpectBox(dialogs, Icon::Warning, QStringLiteral(" Príliš veľký súbor"), refused);
     EXPECT_FALSE(window->DatabaseDamaged());
-    EXPECT_EQ(grid()->RecordCount(), 0);
+    EXPECT_EQ(shownRows(), 0);
     EXPECT_EQ(gridTitle(0), QStringLiteral("Lokalita"));
     EXPECT_FALSE(child<QAction>("mnuZmazat")->isEnabled());
 
@@ -385,7 +386,7 @@ TEST_F(LocalityWindowTest, FileTooLargeIsRefusedAndNeverOverwritten)
     dialogs.messages.clear();
     trigger("mnuPridat");
     ExpectBox(dialogs, Icon::Warning, QStringLiteral(" Príliš veľký súbor"), refused);
-    EXPECT_EQ(grid()->RecordCount(), 0);
+    EXPECT_EQ(shownRows(), 0);
 
     const QFileInfo after(path(QLatin1String(LocalityFileName)));
     EXPECT_EQ(after.size(), before.size());
@@ -413,7 +414,7 @@ TEST_F(LocalityWindowTest, FailedWriteIsReportedAndLeavesTheOldFileWhole)
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].icon, Icon::Error);
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Orvik 4.0"));
-    EXPECT_EQ(grid()->RecordCount(), 8); // the grid keeps the change
+    EXPECT_EQ(shownRows(), 8); // the grid keeps the change
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
 }

@@ -4,6 +4,7 @@
 #include "support/ExpectBox.h"
 
 #include "platform/Folders.h"
+#include "table/Tabulka.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,7 +123,7 @@ TEST_F(ShellTest, CloseIsRefusedWhileTheTableIsNotSaved)
 {
     TfrmOrvik &frm = open();
     frm.show();
-    frm.SetTableNotSaved(true);
+    trigger("mnuTabulka");
     dialogs.messages.clear();
     EXPECT_FALSE(frm.close());
     EXPECT_TRUE(frm.isVisible());
@@ -130,7 +131,9 @@ TEST_F(ShellTest, CloseIsRefusedWhileTheTableIsNotSaved)
               QStringLiteral("Tabuľka výsledkov nie je uložená"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("orvik.ini"))));
 
-    frm.SetTableNotSaved(false);
+    // The table closed without saving holds the window no longer.
+    dialogs.answers = {IDialogs::Answer::Discard};
+    ASSERT_TRUE(frm.findChild<TfrmTabulka *>()->close());
     EXPECT_TRUE(frm.close());
 }
 
@@ -176,7 +179,7 @@ TEST_F(AbortTest, EndsAtTheSixthTick)
 TEST_F(AbortTest, UnsavedTableKeepsTheProgramRunningWithTheTimerOff)
 {
     TfrmOrvik &frm = openDamaged();
-    frm.SetTableNotSaved(true);
+    trigger("mnuTabulka");
     for (int tick = 1; tick <= 6; ++tick)
         frm.UkonciPriChybe();
     ExpectBoxes(dialogs, {{Icon::Error, QString(), QStringLiteral("Koniec programu")},
@@ -225,7 +228,7 @@ TEST_F(ShellTest, FailureInAHandlerShowsTheGeneralErrorBoxAndTheProgramGoesOn)
     dialogs.messages.clear();
     trigger("mnuPridat");
     ExpectBox(dialogs, Icon::Error, QStringLiteral("Orvik 4.0"), QStringLiteral("'1,5' is not a valid integer value."));
-    EXPECT_EQ(grid()->RecordCount(), 9);
+    EXPECT_EQ(shownRows(), 9);
 }
 
 class ResultsTest : public OrvikFixture {
@@ -333,7 +336,8 @@ TEST_F(ShellTest, HintsGoToStatusPanelOneOnly)
     child<QAction>("mnuVelkaNoc")->showStatusText(&frm);
     EXPECT_EQ(panel(1), QStringLiteral(" Vypočítať veľkonočnú nedeľu v danom roku"));
     EXPECT_TRUE(frm.statusBar()->currentMessage().isEmpty());
-    for (const char *name : {"seSirkaST", "btnPridat", "Kalendar"})
+    // Controls carry no tooltips; only the tool buttons show their hints so.
+    for (const char *name : {"seSirkaST", "StringGrid1", "Kalendar"})
         EXPECT_TRUE(child<QWidget>(name)->toolTip().isEmpty()) << name;
 }
 

@@ -12,7 +12,8 @@ orvik_layer(results    astro texts platform localities Qt6::Core)
 orvik_layer(widgets    astro texts platform localities results Qt6::Widgets Qt6::PrintSupport PkgConfig::XCB)
 orvik_layer(table      astro texts platform localities results widgets Qt6::Widgets Qt6::PrintSupport)
 orvik_layer(windows    astro texts platform localities results widgets Qt6::Widgets)
-orvik_layer(app        astro texts platform localities results widgets table windows Qt6::Widgets)
+orvik_layer(chart      astro texts platform localities results widgets table Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
+orvik_layer(app        astro texts platform localities results widgets table windows chart Qt6::Widgets)
 orvik_layer(cli        astro places texts platform localities results Qt6::Core)
 
 # The include folders of outside libraries other than Qt, whose headers are

@@ -71,6 +71,34 @@ const FieldCase FieldCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Fields, FieldTest, testing::ValuesIn(FieldCases));
 
+struct HemisphereCase {
+    const TAngleFields &angle;
+    const char *text;
+    char letter;
+};
+
+std::ostream &operator<<(std::ostream &out, const HemisphereCase &c)
+{
+    return out << LocalityFieldNames[c.angle.hemisphere] << " = \"" << c.text << '"';
+}
+
+class HemisphereTest : public testing::TestWithParam<HemisphereCase> {};
+
+// Only an exact capital N is north and only an exact capital E is east;
+// any other text stands for the other hemisphere.
+TEST_P(HemisphereTest, OnlyTheExactLetterOfNorthOrEastStandsForItself)
+{
+    EXPECT_EQ(HemisphereOf(GetParam().angle, QString::fromUtf8(GetParam().text)), GetParam().letter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, HemisphereTest, testing::Values(
+    HemisphereCase{LatitudeFields, "N", 'N'}, HemisphereCase{LatitudeFields, "S", 'S'},
+    HemisphereCase{LatitudeFields, "n", 'S'}, HemisphereCase{LatitudeFields, " N", 'S'},
+    HemisphereCase{LatitudeFields, "", 'S'}, HemisphereCase{LatitudeFields, "E", 'S'},
+    HemisphereCase{LongitudeFields, "E", 'E'}, HemisphereCase{LongitudeFields, "W", 'W'},
+    HemisphereCase{LongitudeFields, "e", 'W'}, HemisphereCase{LongitudeFields, "E ", 'W'},
+    HemisphereCase{LongitudeFields, "", 'W'}, HemisphereCase{LongitudeFields, "N", 'W'}));
+
 TEST(CountFaults, TestsEveryFieldOfEveryRecord)
 {
     TLocality first = Bratislava();

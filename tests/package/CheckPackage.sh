@@ -34,7 +34,7 @@ metainfo=$(grep -E '^usr/share/metainfo/[^/]+\.metainfo\.xml$' "$work/contents" 
 ((missing == 0)) || exit 1
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6core6 libqt6widgets6 libqt6printsupport6 libxml2; do
+for library in libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libxml2; do
   [[ $depends == *"$library"* ]] || { echo "Depends lacks $library: $depends"; exit 1; }
 done
 

@@ -2,6 +2,7 @@
 
 #include "astro/SunTime.h"
 #include "support/Records.h"
+#include "texts/TimeBases.h"
 
 #include <gtest/gtest.h>
 
@@ -41,5 +42,32 @@ INSTANTIATE_TEST_SUITE_P(Records, PlaceTest, testing::Values(
               10, 10, -3.5L},
     PlaceCase{"texts that are no integers count as the minimum", Record({"x", "", "a", "-5", "", "30", "N", "1", "x", "0", "E"}),
               30 / 3600.0, -1, -12.0L}));
+
+struct BasisCase {
+    TTimeFormat format;
+    const char *hours;
+    const char *minutes;
+    long double expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const BasisCase &c)
+{
+    return out << FindTimeBasis(c.format)->key << " with " << c.hours << " h " << c.minutes << " min";
+}
+
+class ClockHoursTest : public testing::TestWithParam<BasisCase> {};
+
+// UTC, SEČ and SELČ keep their own hours; the local basis takes the place's.
+TEST_P(ClockHoursTest, TakesTheBasisHoursOrElseThePlacesClockOffset)
+{
+    const BasisCase &c = GetParam();
+    const TLocality place = Record({"x", c.hours, c.minutes, "48", "0", "0", "N", "17", "0", "0", "E"});
+    EXPECT_EQ(ClockHoursUnder(*FindTimeBasis(c.format), place), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, ClockHoursTest, testing::Values(
+    BasisCase{tfUtc, "5", "30", 0.0L}, BasisCase{tfCet, "-4", "30", 1.0L}, BasisCase{tfCest, "0", "0", 2.0L},
+    BasisCase{tfLocal, "-4", "30", -3.5L}, BasisCase{tfLocal, "12", "45", 12.75L},
+    BasisCase{tfLocal, "", "0", -12.0L}));
 
 } // namespace

@@ -92,12 +92,10 @@ protected:
     QTemporaryDir folder;
     FakeDialogs dialogs;
     TUiLanguage language = ulSlovak;
-    bool tableNotSaved = false;
     QWidget owner;
     TTableWriter writer{TTableHost{&owner, &dialogs, [this] { return language; },
                                    {QStringLiteral("Orvik 4.0"), QStringLiteral("Jana Nováková"),
-                                    QStringLiteral("orvik.example.org")},
-                                   [this] { return tableNotSaved; }, [this](bool value) { tableNotSaved = value; }}};
+                                    QStringLiteral("orvik.example.org")}}};
 };
 
 // ---------------------------------------------------------------- opening and writing
@@ -111,7 +109,7 @@ TEST_F(TableWindowTest, OpensBelowTheOwnerTitledAndMarked)
     EXPECT_EQ(window.frameGeometry().topLeft(), belowOwner());
     EXPECT_EQ(window.windowTitle(), slovakTitle);
     EXPECT_TRUE(window.TableModified());
-    EXPECT_TRUE(tableNotSaved);
+    EXPECT_TRUE(writer.TableNotSaved());
     EXPECT_EQ(window.StatusText(), QString());
     EXPECT_EQ(memo(window)->toPlainText(), QString());
     EXPECT_EQ(window.size(), QSize(537, 194));
@@ -219,13 +217,13 @@ TEST_F(TableWindowTest, StatusAndSaveItemFollowChangesAndSaves)
     EXPECT_EQ(window.StatusText(), savedSk);
     EXPECT_FALSE(save->isEnabled());
     EXPECT_FALSE(window.TableModified());
-    EXPECT_FALSE(tableNotSaved);
+    EXPECT_FALSE(writer.TableNotSaved());
 
     QTest::keyClicks(memo(window), QStringLiteral("z"));
     EXPECT_EQ(window.StatusText(), notSavedSk);
     EXPECT_TRUE(save->isEnabled());
     EXPECT_TRUE(window.TableModified());
-    EXPECT_FALSE(tableNotSaved) << "typing changed the main window's flag";
+    EXPECT_FALSE(writer.TableNotSaved()) << "typing changed the unsaved-table flag";
 }
 
 // What a table window shows in one language, and its close question.
@@ -350,7 +348,7 @@ TEST_F(TableWindowTest, ACancelledSaveRemembersNothingAndTheNextSaveAsksAgain)
     EXPECT_FALSE(window.SaveTable());
     EXPECT_EQ(window.TableFileName(), QString());
     EXPECT_TRUE(window.TableModified());
-    EXPECT_TRUE(tableNotSaved);
+    EXPECT_TRUE(writer.TableNotSaved());
     EXPECT_EQ(window.StatusText(), notSavedSk);
 
     dialogs.savePath = path(QStringLiteral("t.txt"));
@@ -420,7 +418,7 @@ TEST_F(TableWindowTest, AFailedSaveIsReportedAndTheTableStaysUnsaved)
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("/proc/self/OrvikTab.txt")))
         << dialogs.messages[0].text.toStdString();
     EXPECT_TRUE(window.TableModified());
-    EXPECT_TRUE(tableNotSaved);
+    EXPECT_TRUE(writer.TableNotSaved());
     EXPECT_EQ(window.StatusText(), notSavedSk);
     EXPECT_TRUE(child<QAction>(window, "mnuUlozit")->isEnabled());
     EXPECT_EQ(window.TableFileName(), QStringLiteral("/proc/self/OrvikTab.txt"));
@@ -456,7 +454,7 @@ TEST_F(TableWindowTest, CharactersOutsideWindows1250AreNamedBeforeSaving)
     EXPECT_TRUE(dialogs.saveRequests.empty()) << "the name was asked for a save that does not happen";
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("t.txt"))));
     EXPECT_TRUE(window.TableModified());
-    EXPECT_TRUE(tableNotSaved);
+    EXPECT_TRUE(writer.TableNotSaved());
 
     dialogs.answers = {Answer::Yes};
     EXPECT_TRUE(window.SaveTable());
@@ -502,7 +500,7 @@ TEST_P(CloseQuestionTest, DecidesWhetherTheWindowCloses)
     EXPECT_EQ(dialogs.messages[0].defaultButton, Answer::Save);
     EXPECT_EQ(alive.isNull(), c.closes);
     EXPECT_EQ(closed.count(), c.closes ? 1 : 0);
-    EXPECT_EQ(tableNotSaved, !c.closes);
+    EXPECT_EQ(writer.TableNotSaved(), !c.closes);
     EXPECT_EQ(QFile::exists(path(QStringLiteral("t.txt"))), c.written);
 }
 
@@ -535,7 +533,7 @@ TEST_F(TableWindowTest, AFailedSaveFromTheCloseQuestionKeepsTheWindowOpen)
     EXPECT_TRUE(dialogs.messages[1].text.startsWith(QStringLiteral("Súbor »/proc/self/t.txt« sa nedá zapísať: ")))
         << dialogs.messages[1].text.toStdString();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(tableNotSaved);
+    EXPECT_TRUE(writer.TableNotSaved());
 }
 
 TEST_F(TableWindowTest, LinesAfterASaveGoIntoANewWindowTheSavedOneStaysAsItIs)
@@ -551,7 +549,7 @@ TEST_F(TableWindowTest, LinesAfterASaveGoIntoANewWindowTheSavedOneStaysAsItIs)
     EXPECT_TRUE(first.isVisible());
     EXPECT_EQ(first.TableText(), QStringLiteral("a\n"));
     EXPECT_EQ(second.TableText(), QStringLiteral("b\n"));
-    EXPECT_TRUE(tableNotSaved);
+    EXPECT_TRUE(writer.TableNotSaved());
 }
 
 // The saved table stays open where it opened: the next one must not hide it.
@@ -579,17 +577,17 @@ TEST_F(TableWindowTest, AnOlderTableSavedOrClosedLeavesTheNewerOneUnsaved)
     dialogs.savePath = path(QStringLiteral("first.txt"));
     ASSERT_TRUE(first.SaveTable());
     Write(QStringLiteral("b\r\n"));
-    ASSERT_TRUE(tableNotSaved);
+    ASSERT_TRUE(writer.TableNotSaved());
 
     QTest::keyClicks(memo(first), QStringLiteral("z"));
     ASSERT_TRUE(first.SaveTable());
-    EXPECT_TRUE(tableNotSaved);
+    EXPECT_TRUE(writer.TableNotSaved());
     ASSERT_TRUE(first.close());
-    EXPECT_TRUE(tableNotSaved);
+    EXPECT_TRUE(writer.TableNotSaved());
 
     dialogs.answers = {Answer::Discard};
     ASSERT_TRUE(writer.frmTabulka()->close());
-    EXPECT_FALSE(tableNotSaved);
+    EXPECT_FALSE(writer.TableNotSaved());
 }
 
 // ---------------------------------------------------------------- printing

@@ -8,7 +8,7 @@ execute_process(
 if(failed)
   message(FATAL_ERROR "configuring without Google Benchmark failed:\n${output}${errors}")
 endif()
-if(NOT output MATCHES "Google Benchmark not found[^\n]*bench_astro, bench_table, bench_places, bench_maps are skipped")
+if(NOT output MATCHES "Google Benchmark not found[^\n]*bench_astro, bench_table, bench_places, bench_maps, bench_chart are skipped")
   message(FATAL_ERROR "configuring without Google Benchmark said nothing about the benchmarks:\n${output}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY_DIR} --target help
@@ -16,7 +16,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY_DIR} --target help
 if(failed)
   message(FATAL_ERROR "the build configured without Google Benchmark lists no targets")
 endif()
-foreach(left_out IN ITEMS bench_astro bench_table bench_places bench_maps)
+foreach(left_out IN ITEMS bench_astro bench_table bench_places bench_maps bench_chart)
   if(targets MATCHES "(^|[\n ])${left_out}[:\n ]")
     message(FATAL_ERROR "${left_out} is built without Google Benchmark")
   endif()

@@ -1,7 +1,9 @@
 #include "widgets/ToolIcons.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +42,7 @@ TEST_P(ToolIconTest, HasATransparentBackgroundAndAPicture)
 INSTANTIATE_TEST_SUITE_P(Pictures, ToolIconTest,
                          ::testing::Combine(::testing::Range(0, ToolIconCount), ::testing::Values(16, 32)));
 
-TEST(ToolIcon, TenDifferentPictures)
+TEST(ToolIcon, EachPictureDiffersFromTheOthers)
 {
     for (int a = 0; a < ToolIconCount; ++a) {
         for (int b = a + 1; b < ToolIconCount; ++b)
@@ -70,6 +72,32 @@ TEST(ToolIcon, DisabledPictureIsGreyed)
     EXPECT_NE(disabled, normal);
     const QRgb centre = disabled.pixel(8, 8);
     EXPECT_LT(qAbs(qRed(centre) - qGreen(centre)), 40) << "the green plus kept its colour";
+}
+
+TEST(IconFromFiles, ReadsEachPictureWhenAskedAndGivesTheSmallestThatIsLargeEnough)
+{
+    QTemporaryDir folder;
+    const QString small = folder.filePath(QStringLiteral("8.png"));
+    const QString large = folder.filePath(QStringLiteral("32.png"));
+    const QIcon icon = IconFromFiles({{QSize(8, 8), small}, {QSize(32, 32), large}});
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(8, 8), QSize(32, 32)}));
+
+    // The files come only after the icon: it reads them when a picture is asked for.
+    const std::pair<const QString &, QColor> pictures[] = {{small, Qt::red}, {large, Qt::blue}};
+    for (const auto &[path, colour] : pictures) {
+        QImage image(path == small ? 8 : 32, path == small ? 8 : 32, QImage::Format_ARGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(path));
+    }
+    const struct {
+        int size;
+        QColor colour;
+    } asked[] = {{8, Qt::red}, {6, Qt::red}, {16, Qt::blue}, {32, Qt::blue}, {64, Qt::blue}};
+    for (const auto &[size, colour] : asked) {
+        const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size)) << size;
+        EXPECT_EQ(image.pixelColor(size / 2, size / 2), colour) << size;
+    }
 }
 
 } // namespace

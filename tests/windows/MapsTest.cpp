@@ -4,8 +4,6 @@
 #include "astro/Subsolar.h"
 #include "support/FakeDialogs.h"
 #include "support/ProgramData.h"
-#include "widgets/Look.h"
-#include "widgets/NamedControls.h"
 #include "windows/Mapa.h"
 #include "windows/MapPicture.h"
 #include "windows/NightShade.h"
@@ -16,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -511,26 +508,21 @@ TEST(SlovakiaMapNight, IsNeverVeiled)
 
 // ------------------------------------------------------- the opener
 
-// A main window's worth of controls for one map.
+// A main window's worth for one map: the command that opens it.
 class MapOpener : public testing::Test {
 protected:
-    MapOpener()
-    {
-        named(new QAction(&owner), "mnuSvet");
-        named(new QToolButton(&owner), "btnSvet");
-    }
-
     TfrmMap *Window() const { return owner.findChild<TfrmMap *>(QStringLiteral("frmSvet")); }
 
     FakeDialogs dialogs;
     QWidget owner;
+    QAction *command = new QAction(&owner);
     TTextSlots texts;
 };
 
 TEST_F(MapOpener, GivesEachNewMapThePlaceAndMomentAndPassesItsClicksOn)
 {
     const TProgramFolders folders = TProgramFolders::Choose({ProgramDataDir(), ProgramDataDir(), {}, {}});
-    TMapOpener opener(TMap::World, dialogs, folders, TNamedControls(owner), &owner);
+    TMapOpener opener(TMap::World, dialogs, folders, command, &owner);
     QSignalSpy picked(&opener, &TMapOpener::picked);
     opener.SetPlace(QStringLiteral("Bratislava"), Bratislava[0], Bratislava[1]);
     opener.SetMoment(solstice);

@@ -1,0 +1,313 @@
+#include "localities/LocalityDatabase.h"
+
+#include "LocalityTestSupport.h"
+#include "platform/Guard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+QStringList Names(const QVector<TLocality> &records)
+{
+    QStringList names;
+    for (const TLocality &record : records)
+        names << record[lfMesto];
+    return names;
+}
+
+// The default localities as the Slovak collation orders them.
+const QStringList sortedDefaults = {
+    QStringLiteral("SK - Bratislava"), QStringLiteral("SK - Košice"), QStringLiteral("SK - Michalovce"),
+    QStringLiteral("SK - Piešťany"),   QStringLiteral("SK - Poprad"), QStringLiteral("SK - Prešov"),
+    QStringLiteral("SK - Rožňava"),    QStringLiteral("SK - Sliač"),  QStringLiteral("SK - Žilina")};
+
+class LocalityDatabaseTest : public testing::Test {
+public:
+    QString FilePath() const { return m_dir.filePath(LocalityFileName); }
+
+    void Install(const char *fixture) const { WriteBytes(FilePath(), ReadBytes(FixturePath(fixture))); }
+
+    void InstallDefaults() const
+    {
+        TXmlDocument document = TXmlDocument::CreateEmpty();
+        document.Save(FilePath(), DefaultLocalities());
+    }
+
+    // A file one byte larger than the largest one read, without the disk space.
+    void InstallTooLarge() const
+    {
+        QFile file(FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<SuborDat>");
+        ASSERT_TRUE(file.resize(MaxLocalityFileSize + 1));
+    }
+
+protected:
+    // The defaults, loaded from a file and sorted as at start-up.
+    void LoadSortedDefaults()
+    {
+        InstallDefaults();
+        ASSERT_EQ(m_database.Load(), LoadOutcome::Loaded);
+        m_database.Sort();
+    }
+
+    QTemporaryDir m_dir;
+    TLocalityDatabase m_database{m_dir.filePath(LocalityFileName), QLocale(QLocale::Slovak, QLocale::Slovakia)};
+};
+
+TEST_F(LocalityDatabaseTest, AMissingFileGivesTheDefaultsInTheirOrderAndOnlyASaveWritesThem)
+{
+    EXPECT_EQ(m_database.Load(), LoadOutcome::Missing);
+    EXPECT_EQ(m_database.Records(), DefaultLocalities());
+    EXPECT_FALSE(m_database.Damaged());
+    EXPECT_FALSE(m_database.Refused());
+    EXPECT_FALSE(QFileInfo::exists(FilePath()));
+
+    m_database.Save();
+    EXPECT_EQ(ReadRecords(FilePath()), DefaultLocalities());
+}
+
+struct LoadCase {
+    const char *what;
+    std::function<void(const LocalityDatabaseTest &)> install;
+    LoadOutcome outcome;
+    int records;
+    bool damaged;
+    bool refused;
+    bool readable;
+    bool movedAside;
+};
+
+std::ostream &operator<<(std::ostream &out, const LoadCase &c)
+{
+    return out << c.what;
+}
+
+class LoadOutcomeTest : public LocalityDatabaseTest, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadOutcomeTest, TellsWhatTheFileWasAndKeepsWhatWasRead)
+{
+    const LoadCase &c = GetParam();
+    c.install(*this);
+    EXPECT_EQ(m_database.Load(), c.outcome);
+    EXPECT_EQ(m_database.Outcome(), c.outcome);
+    EXPECT_EQ(m_database.Count(), c.records);
+    EXPECT_EQ(m_database.Damaged(), c.damaged);
+    EXPECT_EQ(m_database.Refused(), c.refused);
+    EXPECT_EQ(m_database.Readable(), c.readable);
+    EXPECT_EQ(m_database.Notice().outcome, c.outcome);
+    EXPECT_EQ(!m_database.Notice().backupPath.isEmpty(), c.movedAside);
+    EXPECT_EQ(QFileInfo::exists(FilePath()), !c.movedAside);
+    if (c.movedAside) {
+        EXPECT_EQ(m_database.Notice().backupPath, FilePath() + QStringLiteral(".damaged"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadOutcomeTest, testing::Values(
+    LoadCase{"valid", [](const LocalityDatabaseTest &t) { t.Install("windows_1250.xml"); },
+             LoadOutcome::Loaded, 4, false, false, true, false},
+    LoadCase{"an hour of 13", [](const LocalityDatabaseTest &t) { t.Install("hod_13.xml"); },
+             LoadOutcome::Damaged, 1, true, false, true, true},
+    LoadCase{"not XML", [](const LocalityDatabaseTest &t) { t.Install("not_xml.xml"); },
+             LoadOutcome::Damaged, 0, true, false, false, true},
+    LoadCase{"too large", [](const LocalityDatabaseTest &t) { t.InstallTooLarge(); },
+             LoadOutcome::TooLarge, 0, false, true, false, false},
+    LoadCase{"a folder in its place", [](const LocalityDatabaseTest &t) { ASSERT_TRUE(QDir().mkdir(t.FilePath())); },
+             LoadOutcome::NotRegular, 0, false, true, false, false}));
+
+TEST_F(LocalityDatabaseTest, ARefusedFileTakesNoPlaceAndIsNeverWritten)
+{
+    InstallTooLarge();
+    const QFileInfo before(FilePath());
+    ASSERT_EQ(m_database.Load(), LoadOutcome::TooLarge);
+
+    const TAddResult added = m_database.Add(Bratislava());
+    EXPECT_EQ(added.kind, TAddResult::Kind::FileRefused);
+    EXPECT_EQ(m_database.Count(), 0);
+    m_database.Save();
+
+    const QFileInfo after(FilePath());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{LocalityFileName});
+}
+
+struct AddCase {
+    const char *what;
+    TLocality place;
+    int at; // where it stands afterwards, from 0
+};
+
+std::ostream &operator<<(std::ostream &out, const AddCase &c)
+{
+    return out << c.what;
+}
+
+TLocality Named(const char *name)
+{
+    TLocality place = Bratislava();
+    place[lfMesto] = QString::fromUtf8(name);
+    return place;
+}
+
+class AddTest : public LocalityDatabaseTest, public testing::WithParamInterface<AddCase> {};
+
+TEST_P(AddTest, SortsThePlaceInAndLeavesTheFileToTheSave)
+{
+    const AddCase &c = GetParam();
+    LoadSortedDefaults();
+    const QByteArray file = ReadBytes(FilePath());
+
+    EXPECT_EQ(m_database.Add(c.place).kind, TAddResult::Kind::Added);
+
+    QStringList expected = sortedDefaults;
+    expected.insert(c.at, c.place[lfMesto]);
+    EXPECT_EQ(Names(m_database.Records()), expected);
+    EXPECT_EQ(m_database.Record(c.at + 1), c.place);
+    EXPECT_EQ(ReadBytes(FilePath()), file);
+    m_database.Save();
+    EXPECT_EQ(Names(ReadRecords(FilePath())), expected);
+}
+
+// Letter case does not count, and a place whose line compares equal goes
+// after the one there, as a stable sort with the place added last puts it.
+INSTANTIATE_TEST_SUITE_P(Places, AddTest, testing::Values(
+    AddCase{"before all", Named("Senica"), 0},
+    AddCase{"after all", Named("Zvolen"), 9},
+    AddCase{"z before ž", Named("SK - Zvolen"), 8},
+    AddCase{"the same line in other letter case", Named("sk - bratislava"), 1},
+    AddCase{"the same name, the rest of the line decides", [] {
+                TLocality place = Named("SK - Košice");
+                place[lfZS1] = QStringLiteral("5"); // as text, 5 after 48
+                return place;
+            }(), 2}));
+
+TEST_F(LocalityDatabaseTest, APlaceAddedToRecordsNotYetSortedSortsThemAll)
+{
+    InstallDefaults();
+    ASSERT_EQ(m_database.Load(), LoadOutcome::Loaded);
+    EXPECT_EQ(m_database.Add(Named("SK - Zvolen")).kind, TAddResult::Kind::Added);
+    QStringList expected = sortedDefaults;
+    expected.insert(8, QStringLiteral("SK - Zvolen"));
+    EXPECT_EQ(Names(m_database.Records()), expected);
+}
+
+struct RefusedCase {
+    const char *what;
+    std::vector<std::pair<TLocalityField, const char *>> changes;
+    TLocalityField refused;
+};
+
+std::ostream &operator<<(std::ostream &out, const RefusedCase &c)
+{
+    return out << c.what;
+}
+
+class RefusedAddTest : public LocalityDatabaseTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedAddTest, NamesTheFirstFieldThatMayNotStandAndChangesNothing)
+{
+    const RefusedCase &c = GetParam();
+    LoadSortedDefaults();
+    TLocality place = Named("Zvolen");
+    for (const auto &[field, text] : c.changes)
+        place[field] = QString::fromUtf8(text);
+    const TAddResult added = m_database.Add(place);
+    EXPECT_EQ(added.kind, TAddResult::Kind::FieldRefused);
+    EXPECT_EQ(added.field, c.refused) << LocalityFieldNames[added.field];
+    EXPECT_EQ(Names(m_database.Records()), sortedDefaults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, RefusedAddTest, testing::Values(
+    RefusedCase{"empty name", {{lfMesto, ""}}, lfMesto},
+    RefusedCase{"blank name", {{lfMesto, " \t "}}, lfMesto},
+    RefusedCase{"hours 13", {{lfHod, "13"}}, lfHod},
+    RefusedCase{"hours -13", {{lfHod, "-13"}}, lfHod},
+    RefusedCase{"minutes 46", {{lfMin, "46"}}, lfMin},
+    RefusedCase{"latitude 91", {{lfZS1, "91"}}, lfZS1},
+    RefusedCase{"empty seconds", {{lfZS3, ""}}, lfZS3},
+    RefusedCase{"longitude 181", {{lfZD1, "181"}}, lfZD1},
+    RefusedCase{"longitude minutes 60", {{lfZD2, "60"}}, lfZD2},
+    RefusedCase{"the first of two in record order", {{lfZD3, "60"}, {lfMin, "46"}}, lfMin}));
+
+TEST_F(LocalityDatabaseTest, HemispheresAndBoundsThatMayStandAreAdded)
+{
+    LoadSortedDefaults();
+    // The hemispheres come from a choice and are not tested.
+    TLocality place = Named("Zvolen");
+    place[lfHod] = QStringLiteral("-12");
+    place[lfMin] = QStringLiteral("45");
+    place[lfZS1] = QStringLiteral("90");
+    place[lfZD1] = QStringLiteral("180");
+    place[lfZS4] = QStringLiteral("x");
+    EXPECT_EQ(m_database.Add(place).kind, TAddResult::Kind::Added);
+    EXPECT_EQ(m_database.Count(), 10);
+}
+
+TEST_F(LocalityDatabaseTest, ANumberThatIsNoIntegerFailsTheAddAndChangesNothing)
+{
+    LoadSortedDefaults();
+    TLocality place = Named("Zvolen");
+    place[lfHod] = QStringLiteral("1,5");
+    EXPECT_THROW(m_database.Add(place), TConversionError);
+    EXPECT_EQ(Names(m_database.Records()), sortedDefaults);
+}
+
+struct RemoveCase {
+    int records;
+    int removed;
+    int shownAfter;
+};
+
+std::ostream &operator<<(std::ostream &out, const RemoveCase &c)
+{
+    return out << "record " << c.removed << " of " << c.records;
+}
+
+class RemoveTest : public LocalityDatabaseTest, public testing::WithParamInterface<RemoveCase> {};
+
+TEST_P(RemoveTest, MovesTheFollowingRecordsUpAndShowsTheOneThatFollowed)
+{
+    const RemoveCase &c = GetParam();
+    LoadSortedDefaults();
+    while (m_database.Count() > c.records)
+        m_database.Remove(m_database.Count());
+    QStringList expected = sortedDefaults.mid(0, c.records);
+    if (c.removed >= 1 && c.removed <= c.records)
+        expected.removeAt(c.removed - 1);
+
+    EXPECT_EQ(m_database.Remove(c.removed), c.shownAfter);
+    EXPECT_EQ(Names(m_database.Records()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RemoveTest, testing::Values(
+    RemoveCase{9, 3, 3}, RemoveCase{9, 1, 1}, RemoveCase{9, 9, 8}, RemoveCase{1, 1, 0},
+    // No such record: nothing goes.
+    RemoveCase{9, 0, 0}, RemoveCase{0, 1, 0}));
+
+TEST_F(LocalityDatabaseTest, TellsBeforeAndAfterEveryChange)
+{
+    LoadSortedDefaults();
+    std::vector<std::pair<std::string, int>> told;
+    QObject::connect(&m_database, &TLocalityDatabase::aboutToChange,
+                     [&] { told.emplace_back("before", m_database.Count()); });
+    QObject::connect(&m_database, &TLocalityDatabase::changed, [&] { told.emplace_back("after", m_database.Count()); });
+
+    m_database.Add(Named("Zvolen"));
+    m_database.Remove(1);
+    m_database.Add(Named("")); // refused: no change
+    m_database.Sort();
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"before", 9}, {"after", 10}, {"before", 10}, {"after", 9}, {"before", 9}, {"after", 9}};
+    EXPECT_EQ(told, expected);
+}
+
+} // namespace
