@@ -45,25 +45,16 @@ TValue Absent(const TEventValue &event)
     return event.absent == TAbsence::None ? TValue{} : Text(absenceNames[int(event.absent)]);
 }
 
-template <THorizon Twilight>
-TValue Dawn(const TDayRecord &r)
+template <THorizon Twilight, TEventValue TTwilightValue::*Crossing>
+TValue TwilightTime(const TDayRecord &r)
 {
-    return Time(r.twilights[std::size_t(Twilight)].dawn);
+    return Time(r.twilights[std::size_t(Twilight)].*Crossing);
 }
-template <THorizon Twilight>
-TValue Dusk(const TDayRecord &r)
+
+template <THorizon Twilight, TEventValue TTwilightValue::*Crossing>
+TValue TwilightAbsent(const TDayRecord &r)
 {
-    return Time(r.twilights[std::size_t(Twilight)].dusk);
-}
-template <THorizon Twilight>
-TValue DawnAbsent(const TDayRecord &r)
-{
-    return Absent(r.twilights[std::size_t(Twilight)].dawn);
-}
-template <THorizon Twilight>
-TValue DuskAbsent(const TDayRecord &r)
-{
-    return Absent(r.twilights[std::size_t(Twilight)].dusk);
+    return Absent(r.twilights[std::size_t(Twilight)].*Crossing);
 }
 
 const TOutputField outputFields[] = {
@@ -99,21 +90,21 @@ const TOutputField outputFields[] = {
     {"civilDawn",
      "with --twilight civil or all: the moment the Sun's centre rises through 6 degrees below the horizon, as "
      "sunrise is given",
-     Dawn<THorizon::Civil>, THorizon::Civil},
-    {"civilDusk", "the moment it sets through them", Dusk<THorizon::Civil>, THorizon::Civil},
+     TwilightTime<THorizon::Civil, &TTwilightValue::dawn>, THorizon::Civil},
+    {"civilDusk", "the moment it sets through them", TwilightTime<THorizon::Civil, &TTwilightValue::dusk>, THorizon::Civil},
     {"civilDawnAbsent", "why civil dawn has no time, as for sunrise (polar-day: the Sun stays above those 6 degrees)",
-     DawnAbsent<THorizon::Civil>, THorizon::Civil},
-    {"civilDuskAbsent", "likewise for civil dusk", DuskAbsent<THorizon::Civil>, THorizon::Civil},
+     TwilightAbsent<THorizon::Civil, &TTwilightValue::dawn>, THorizon::Civil},
+    {"civilDuskAbsent", "likewise for civil dusk", TwilightAbsent<THorizon::Civil, &TTwilightValue::dusk>, THorizon::Civil},
     {"nauticalDawn", "with --twilight nautical or all: the same at 12 degrees below the horizon",
-     Dawn<THorizon::Nautical>, THorizon::Nautical},
-    {"nauticalDusk", "likewise", Dusk<THorizon::Nautical>, THorizon::Nautical},
-    {"nauticalDawnAbsent", "likewise", DawnAbsent<THorizon::Nautical>, THorizon::Nautical},
-    {"nauticalDuskAbsent", "likewise", DuskAbsent<THorizon::Nautical>, THorizon::Nautical},
+     TwilightTime<THorizon::Nautical, &TTwilightValue::dawn>, THorizon::Nautical},
+    {"nauticalDusk", "likewise", TwilightTime<THorizon::Nautical, &TTwilightValue::dusk>, THorizon::Nautical},
+    {"nauticalDawnAbsent", "likewise", TwilightAbsent<THorizon::Nautical, &TTwilightValue::dawn>, THorizon::Nautical},
+    {"nauticalDuskAbsent", "likewise", TwilightAbsent<THorizon::Nautical, &TTwilightValue::dusk>, THorizon::Nautical},
     {"astronomicalDawn", "with --twilight astronomical or all: the same at 18 degrees below the horizon",
-     Dawn<THorizon::Astronomical>, THorizon::Astronomical},
-    {"astronomicalDusk", "likewise", Dusk<THorizon::Astronomical>, THorizon::Astronomical},
-    {"astronomicalDawnAbsent", "likewise", DawnAbsent<THorizon::Astronomical>, THorizon::Astronomical},
-    {"astronomicalDuskAbsent", "likewise", DuskAbsent<THorizon::Astronomical>, THorizon::Astronomical},
+     TwilightTime<THorizon::Astronomical, &TTwilightValue::dawn>, THorizon::Astronomical},
+    {"astronomicalDusk", "likewise", TwilightTime<THorizon::Astronomical, &TTwilightValue::dusk>, THorizon::Astronomical},
+    {"astronomicalDawnAbsent", "likewise", TwilightAbsent<THorizon::Astronomical, &TTwilightValue::dawn>, THorizon::Astronomical},
+    {"astronomicalDuskAbsent", "likewise", TwilightAbsent<THorizon::Astronomical, &TTwilightValue::dusk>, THorizon::Astronomical},
 };
 
 const TPositionField positionFields[] = {

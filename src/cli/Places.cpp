@@ -75,20 +75,6 @@ QList<TPlaceMatch> ExactOnly(QList<TPlaceMatch> matches)
     return matches;
 }
 
-TPlaceMatch OwnMatchAt(const TOwnPlaces &own, int index)
-{
-    const TOwnPlace &place = own.Places()[index];
-    TPlaceMatch match;
-    match.match = TMatch::Exact;
-    match.own = true;
-    match.index = index;
-    match.name = place.name;
-    match.latitude = place.latitude;
-    match.longitude = place.longitude;
-    match.offsetMinutes = place.offsetMinutes;
-    return match;
-}
-
 // The localities whose name is the text as it stands, or in another form.
 template <typename Same>
 QList<TPlaceMatch> OwnNamed(const TOwnPlaces &own, Same same)
@@ -96,7 +82,7 @@ QList<TPlaceMatch> OwnNamed(const TOwnPlaces &own, Same same)
     QList<TPlaceMatch> found;
     for (int index = 0; index < own.Places().size(); ++index) {
         if (same(own.Places()[index].name))
-            found << OwnMatchAt(own, index);
+            found << OwnPlaceMatch(own, index, TMatch::Exact);
     }
     return found;
 }
