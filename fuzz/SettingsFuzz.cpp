@@ -135,7 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckFramePosition(QPoint(read.left, read.top));
 
     // Other values than those read, for any that were read.
-    const TOrvikSettings written{read.left ^ 1, ~read.top, (read.language + 1) % 3, (read.timeFormat + 1) % 4};
+    const TOrvikSettings written{read.left ^ 1, ~read.top, TUiLanguage((read.language + 1) % UiLanguageCount),
+                                 TTimeFormat((read.timeFormat + 1) % int(TimeBases().size()))};
     WriteSettings(path, written);
     const TOrvikSettings back = ReadSettings(path);
     if (back.left != written.left || back.top != written.top || back.language != written.language
@@ -143,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         TFuzzFolder::Fail("the written values do not read back");
 
     QList<QByteArray> values;
-    for (const int value : {written.left, written.top, written.language, written.timeFormat})
+    for (const int value : {written.left, written.top, int(written.language), int(written.timeFormat)})
         values.append(QByteArray::number(value));
     const QList<QByteArray> owned = {"[Poloha]",
                                      "[Nastavenie]",

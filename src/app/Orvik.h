@@ -11,6 +11,7 @@
 #include "texts/TimeBases.h"
 #include "windows/Desktop.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QMainWindow>
 
@@ -27,6 +28,7 @@ class TNamedControls;
 class TPlaceFinder;
 class TPlaceSearchBox;
 class TZoneMap;
+class TSunChartOpener;
 class TTableWriter;
 class QAction;
 class QDateEdit;
@@ -34,6 +36,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QTimer;
+struct TChartInputs;
 struct TPlaceMatch;
 struct TResultRequest;
 
@@ -43,6 +46,7 @@ struct TOrvikEnvironment {
     TProgramFolders folders; // orvik.ini, lokality.xml, the pictures and the help pages
     TZoneSource zoneSource;
     std::function<TDateTime()> today;
+    std::function<QTime()> timeOfDay; // local, now: the moment the world map veils the night for
     QLocale locale; // dates, the date picker and the order of localities
     TDesktop desktop; // opens help pages and addresses, runs modal windows
 };
@@ -119,6 +123,7 @@ private:
     void mnuTabulkaMesClick();
     void mnuVelkaNocClick();
     void mnuFazaMesiacaClick();
+    void mnuGrafClick();
     void mnuSvetClick();
     void mnuSlovenskoClick();
     void mnuPomocClick();
@@ -178,6 +183,21 @@ private:
     void FindPlace();
     void PlaceTaken(const TPlaceMatch &place);
 
+    // The windows that show the place and the day beside this one: the Sun
+    // chart and the maps follow the results.
+    void FollowResults();
+    TChartInputs ChartInputs();
+    // The picked date at the time of day now, for the world map's night.
+    QDateTime MapMoment() const;
+    void ShowMapMoment();
+    // A click on a map: its place in own data, computed.
+    void MapPicked(double latitude, double longitudeEast);
+    // How long the Sun stands above the horizon, and where a sunrise or
+    // sunset does not occur, which case it is.
+    QString DayLengthText();
+    // The three events in the basis: with the place's clock, its local day's.
+    void ShowEventTimes();
+
     TOrvikEnvironment m_env;
     IDialogs &m_dialogs;
     TSunTime m_sunTime;
@@ -191,6 +211,7 @@ private:
     std::unique_ptr<TNamedControls> m_named; // the controls and commands the texts go to
     std::unique_ptr<TAuxiliaryWindows> m_windows;
     std::unique_ptr<TTableWriter> m_tableWriter;
+    std::unique_ptr<TSunChartOpener> m_sunChart;
 
     bool m_databaseDamaged = false;
     int m_abortTicks = 0;
@@ -203,6 +224,7 @@ private:
     TDateTime m_startDate = 0;
 
     QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr; // the world map's moment, while it is open
     TLocalityGrid *StringGrid1 = nullptr;
     TPlaceSearchBox *Hladat = nullptr;
     TLocationGroup *grpLokality = nullptr;
@@ -214,6 +236,7 @@ private:
     QLabel *Noon = nullptr;
     QLabel *Sunset = nullptr;
     QLabel *Pasmo = nullptr; // the zone and offset of the place's clock
+    QLabel *DayLength = nullptr; // and the polar day or night after it
     QLabel *m_statusPanels[3] = {};
 
     QAction *mnuVlastne = nullptr;
@@ -226,6 +249,7 @@ private:
     QAction *mnuSlovensko = nullptr;
     QAction *mnuVelkaNoc = nullptr;
     QAction *mnuFazaMesiaca = nullptr;
+    QAction *mnuGraf = nullptr;
     QAction *mnuTabulka = nullptr;
     QAction *mnuTabulkaMes = nullptr;
     QAction *mnuPomoc = nullptr;

@@ -4,6 +4,8 @@
 #include "places/ZoneMap.h"
 #include "results/DateText.h"
 
+#include <QTimeZone>
+
 #include <cstdlib>
 
 TLocalDay PlaceClockDay(const TZoneMap &zones, TSunTime &sunTime, TDateTime day)
@@ -11,6 +13,17 @@ TLocalDay PlaceClockDay(const TZoneMap &zones, TSunTime &sunTime, TDateTime day)
     // The component counts longitude west positive.
     return PlaceLocalDay(zones, ToQDate(day), double(sunTime.Latitude().GetValue()),
                          -double(sunTime.Longitude().GetValue()));
+}
+
+TChartClock ChartClockIn(const TTimeBasis &basis, const TZoneMap &zones, TSunTime &sunTime)
+{
+    if (basis.zoneOfPlace) {
+        const QTimeZone zone(zones.ZoneAt(double(sunTime.Latitude().GetValue()), -double(sunTime.Longitude().GetValue())));
+        if (zone.isValid())
+            return {basis.title, ZoneOffset(zone)};
+    }
+    // The component's zone: one the component refused is not the results' clock.
+    return ChartClockOf(basis, sunTime.TimeZone());
 }
 
 TLineTimes ClockLineTimes(const TLocalDay &day)

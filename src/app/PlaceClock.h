@@ -3,6 +3,7 @@
 #include "astro/DateTime.h"
 #include "places/LocalDay.h"
 #include "results/ResultLines.h"
+#include "results/SunChart.h"
 
 #include <QString>
 
@@ -24,3 +25,8 @@ TDayTimes PlaceClockTimes(const TZoneMap &zones, TSunTime &sunTime);
 // day, its seconds only where it has them ("UTC+00:57:44"); empty for a day
 // without a zone.
 QString ClockZoneText(const TLocalDay &day);
+
+// The Sun chart's clock in the basis: for the place's clock the zone at its
+// coordinates, summer-time jumps and all (its offset when no zone is known);
+// for another basis its hours, or the component's offset.
+TChartClock ChartClockIn(const TTimeBasis &basis, const TZoneMap &zones, TSunTime &sunTime);

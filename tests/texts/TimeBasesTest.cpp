@@ -1,5 +1,6 @@
 #include "texts/TimeBases.h"
 
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,8 +24,7 @@ class TimeBasisTextTest : public testing::TestWithParam<BasisCase> {};
 TEST_P(TimeBasisTextTest, NamesTheBasisInTheLanguage)
 {
     const BasisCase &c = GetParam();
-    const TTimeBasis *basis = FindTimeBasis(c.format);
-    ASSERT_NE(basis, nullptr);
+    const TTimeBasis *basis = &TimeBases()[c.format];
     EXPECT_EQ(basis->format, c.format);
     const TTextSlots texts = TTextSlots::For(c.language);
     EXPECT_EQ(texts.*basis->title, QString::fromUtf8(c.title));
@@ -60,7 +60,7 @@ TEST(TimeBases, OnlyTheClockTakesTheZoneOfThePlace)
 TEST(TimeBases, AStoredValueOutsideTheTableNamesNoBasis)
 {
     EXPECT_EQ(FindTimeBasis(-1), nullptr);
-    EXPECT_EQ(FindTimeBasis(5), nullptr);
+    EXPECT_EQ(FindTimeBasis(TimeBasisCount), nullptr);
 }
 
 TEST(TimeBases, AreFoundByTheirCommandLineNames)
@@ -68,9 +68,10 @@ TEST(TimeBases, AreFoundByTheirCommandLineNames)
     const std::pair<const char *, TTimeFormat> names[] = {
         {"utc", tfUtc}, {"cet", tfCet}, {"cest", tfCest}, {"local", tfLocal}, {"clock", tfClock}};
     for (const auto &[name, format] : names)
-        EXPECT_EQ(FindTimeBasis(QString::fromLatin1(name)), FindTimeBasis(format)) << name;
+        EXPECT_EQ(FindTimeBasis(QString::fromLatin1(name)), &TimeBases()[format]) << name;
     EXPECT_EQ(FindTimeBasis(QStringLiteral("CET")), nullptr);
     EXPECT_EQ(FindTimeBasis(QStringLiteral("sec")), nullptr);
+    EXPECT_STREQ(TimeBases()[tfClock].button, "rbZakonny");
 }
 
 } // namespace
