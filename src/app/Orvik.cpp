@@ -284,7 +284,7 @@ void TfrmOrvik::ShowResults()
 QString TfrmOrvik::DayLengthText()
 {
     // With the colons of the times above it.
-    const QString length = LengthText(m_sunTime.GetDayLength(), u":");
+    QString length = LengthText(m_sunTime.GetDayLength(), u":");
     // On the first or last day of a polar day or night only one of them is missing.
     for (const TSunEvent sunEvent : {seSunrise, seSunset}) {
         const TEventStatus status = m_sunTime.GetEventStatus(sunEvent);
