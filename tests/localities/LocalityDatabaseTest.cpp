@@ -236,7 +236,12 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RefusedAddTest, testing::Values(
     RefusedCase{"empty seconds", {{lfZS3, ""}}, lfZS3},
     RefusedCase{"longitude 181", {{lfZD1, "181"}}, lfZD1},
     RefusedCase{"longitude minutes 60", {{lfZD2, "60"}}, lfZD2},
-    RefusedCase{"the first of two in record order", {{lfZD3, "60"}, {lfMin, "46"}}, lfMin}));
+    RefusedCase{"the first of two in record order", {{lfZD3, "60"}, {lfMin, "46"}}, lfMin},
+    // Each field in its range, the angle past the pole or the date line.
+    RefusedCase{"latitude 90°30′", {{lfZS1, "90"}, {lfZS2, "30"}, {lfZS3, "0"}}, lfZS2},
+    RefusedCase{"latitude 90°0′1″", {{lfZS1, "+90"}, {lfZS2, "0"}, {lfZS3, "1"}}, lfZS3},
+    RefusedCase{"longitude 180°59′59″", {{lfZD1, "180"}, {lfZD2, "59"}, {lfZD3, "59"}}, lfZD2},
+    RefusedCase{"longitude 180°0′1″", {{lfZD1, "180"}, {lfZD2, "00"}, {lfZD3, "1"}}, lfZD3}));
 
 TEST_F(LocalityDatabaseTest, HemispheresAndBoundsThatMayStandAreAdded)
 {
@@ -246,10 +251,19 @@ TEST_F(LocalityDatabaseTest, HemispheresAndBoundsThatMayStandAreAdded)
     place[lfHod] = QStringLiteral("-12");
     place[lfMin] = QStringLiteral("45");
     place[lfZS1] = QStringLiteral("90");
+    place[lfZS2] = QStringLiteral("0");
+    place[lfZS3] = QStringLiteral("0");
     place[lfZD1] = QStringLiteral("180");
+    place[lfZD2] = QStringLiteral("0");
+    place[lfZD3] = QStringLiteral("0");
     place[lfZS4] = QStringLiteral("x");
     EXPECT_EQ(m_database.Add(place).kind, TAddResult::Kind::Added);
-    EXPECT_EQ(m_database.Count(), 10);
+    place[lfMesto] = QStringLiteral("Zvolen 2");
+    place[lfZS1] = QStringLiteral("89");
+    place[lfZS2] = QStringLiteral("59");
+    place[lfZS3] = QStringLiteral("59");
+    EXPECT_EQ(m_database.Add(place).kind, TAddResult::Kind::Added);
+    EXPECT_EQ(m_database.Count(), 11);
 }
 
 TEST_F(LocalityDatabaseTest, ANumberThatIsNoIntegerFailsTheAddAndChangesNothing)
