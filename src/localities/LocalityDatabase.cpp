@@ -19,7 +19,6 @@ LoadOutcome TLocalityDatabase::Load()
     LoadResult loaded = LoadLocalityFile(m_path);
     m_notice = loaded.notice();
     m_effect = LoadAnswer(loaded.outcome).effect;
-    m_readable = loaded.readable;
     m_document = std::move(loaded.document);
     emit aboutToChange();
     if (m_effect == TLoadEffect::Defaults)

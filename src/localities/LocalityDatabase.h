@@ -60,8 +60,6 @@ public:
     bool Damaged() const { return m_effect == TLoadEffect::EndsProgram; }
     // The file was not read, and is never written.
     bool Refused() const { return m_effect == TLoadEffect::WithoutDatabase; }
-    // The file was read as XML, whatever its records hold.
-    bool Readable() const { return m_readable; }
 
     void Sort();
     // A typed place, sorted in with the others. Throws TConversionError for a number that is
@@ -99,6 +97,5 @@ private:
     bool m_sorted = false; // once sorted, a record added goes straight to its place
     TLoadNotice m_notice;
     TLoadEffect m_effect = TLoadEffect::Records;
-    bool m_readable = false;
     QVector<TPendingChange> m_pending; // in the order they were made
 };

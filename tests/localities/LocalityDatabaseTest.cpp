@@ -83,7 +83,6 @@ struct LoadCase {
     int records;
     bool damaged;
     bool refused;
-    bool readable;
     bool movedAside;
 };
 
@@ -103,7 +102,6 @@ TEST_P(LoadOutcomeTest, TellsWhatTheFileWasAndKeepsWhatWasRead)
     EXPECT_EQ(m_database.Count(), c.records);
     EXPECT_EQ(m_database.Damaged(), c.damaged);
     EXPECT_EQ(m_database.Refused(), c.refused);
-    EXPECT_EQ(m_database.Readable(), c.readable);
     EXPECT_EQ(m_database.Notice().outcome, c.outcome);
     EXPECT_EQ(!m_database.Notice().backupPath.isEmpty(), c.movedAside);
     EXPECT_EQ(QFileInfo::exists(FilePath()), !c.movedAside);
@@ -114,15 +112,15 @@ TEST_P(LoadOutcomeTest, TellsWhatTheFileWasAndKeepsWhatWasRead)
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadOutcomeTest, testing::Values(
     LoadCase{"valid", [](const LocalityDatabaseTest &t) { t.Install("windows_1250.xml"); },
-             LoadOutcome::Loaded, 4, false, false, true, false},
+             LoadOutcome::Loaded, 4, false, false, false},
     LoadCase{"an hour of 13", [](const LocalityDatabaseTest &t) { t.Install("hod_13.xml"); },
-             LoadOutcome::Damaged, 0, true, false, true, true},
+             LoadOutcome::Damaged, 0, true, false, true},
     LoadCase{"not XML", [](const LocalityDatabaseTest &t) { t.Install("not_xml.xml"); },
-             LoadOutcome::Damaged, 0, true, false, false, true},
+             LoadOutcome::Damaged, 0, true, false, true},
     LoadCase{"too large", [](const LocalityDatabaseTest &t) { t.InstallTooLarge(); },
-             LoadOutcome::TooLarge, 0, false, true, false, false},
+             LoadOutcome::TooLarge, 0, false, true, false},
     LoadCase{"a folder in its place", [](const LocalityDatabaseTest &t) { ASSERT_TRUE(QDir().mkdir(t.FilePath())); },
-             LoadOutcome::NotRegular, 0, false, true, false, false}));
+             LoadOutcome::NotRegular, 0, false, true, false}));
 
 TEST_F(LocalityDatabaseTest, ARefusedFileTakesNoPlaceAndIsNeverWritten)
 {
