@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Other values than those read, for any that were read.
     const TOrvikSettings written{read.left ^ 1, ~read.top, TUiLanguage((read.language + 1) % UiLanguageCount),
-                                 TTimeFormat((read.timeFormat + 1) % TimeBasisCount)};
+                                 TTimeFormat((read.timeFormat + 1) % int(TimeBases().size()))};
     WriteSettings(path, written);
     const TOrvikSettings back = ReadSettings(path);
     if (back.left != written.left || back.top != written.top || back.language != written.language

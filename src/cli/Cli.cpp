@@ -4,9 +4,12 @@
 #include "astro/MoonPhase.h"
 #include "astro/SunTime.h"
 #include "cli/Arguments.h"
+#include "cli/Days.h"
 #include "cli/Help.h"
+#include "cli/InputError.h"
 #include "cli/Output.h"
 #include "cli/Pipeline.h"
+#include "cli/Places.h"
 #include "cli/Request.h"
 #include "localities/LocalityFile.h"
 #include "results/DateText.h"
@@ -22,7 +25,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -33,17 +38,6 @@ const QString programName = QStringLiteral("orvik-cli");
 // Output waits in a buffer until this much is gathered or the next piece is
 // not made yet: few writes for a fast job, every line at once for a slow one.
 constexpr qsizetype flushSize = qsizetype(64) << 10;
-
-// A run stops at the first wrong input with one line that names it.
-class TInputError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void Fail(const QString &message)
-{
-    throw TInputError(OneLine(message).toStdString());
-}
 
 // The output could not be written, or its reader has gone.
 struct TWriteStopped {
@@ -153,21 +147,18 @@ QVector<TLocality> DatabasePlaces(const TCliRequest &request, const TCliEnvironm
 }
 
 // The places in the file's order, whatever the locale.
-QVector<TLocality> RequestedPlaces(const TCliRequest &request, const TCliEnvironment &environment)
+QVector<TCliPlace> RequestedPlaces(const TCliRequest &request, const TCliEnvironment &environment,
+                                   const TWorldPlaces &world)
 {
     if (request.typedPlace)
-        return {*request.typedPlace};
-    QVector<TLocality> database = DatabasePlaces(request, environment);
-    if (request.allPlaces)
-        return database;
-    QVector<TLocality> places;
-    for (const QString &name : request.placeNames) {
-        const auto found = std::find_if(database.begin(), database.end(),
-                                        [&name](const TLocality &place) { return place[lfMesto] == name; });
-        if (found == database.end())
-            Fail(QStringLiteral("no place \"%1\" in the locality file").arg(name));
-        places.append(*found);
-    }
+        return {TCliPlace{*request.typedPlace, {}}};
+    const QVector<TLocality> database = DatabasePlaces(request, environment);
+    if (!request.allPlaces)
+        return NamedPlaces(request.placeNames, database, world, environment.today);
+    QVector<TCliPlace> places;
+    places.reserve(database.size());
+    for (const TLocality &locality : database)
+        places.append({locality, {}});
     return places;
 }
 
@@ -176,97 +167,119 @@ QVector<TLocality> RequestedPlaces(const TCliRequest &request, const TCliEnviron
 struct TPiece {
     QDate first;
     int days;
-    qint64 dayIndex; // of its first day in the range
 };
 
 std::vector<TPiece> Pieces(const TCliRequest &request)
 {
     std::vector<TPiece> pieces;
-    qint64 dayIndex = 0;
     for (QDate day = request.first; day <= request.last;) {
         const QDate end = std::min(QDate(day.year(), day.month(), day.daysInMonth()), request.last);
-        const int days = int(day.daysTo(end)) + 1;
-        pieces.push_back({day, days, dayIndex});
-        dayIndex += days;
+        pieces.push_back({day, int(day.daysTo(end)) + 1});
         day = end.addDays(1);
     }
     return pieces;
 }
 
-// The sun-time component takes zones of at most twelve hours either way.
-constexpr int maxZoneSeconds = MaxZoneHours * 3600;
-
-// The zone's offset at noon of each day of the range (its changes fall at
-// night), all checked before anything is written.
-std::vector<int> ZoneSeconds(const TCliRequest &request, const std::vector<TPiece> &pieces)
-{
-    if (request.zone.isEmpty())
-        return {};
-    std::vector<int> seconds(std::size_t(request.first.daysTo(request.last) + 1));
-    ForEachInParallel(pieces.size(), [&](std::size_t p) {
-        const QTimeZone zone(request.zone.toUtf8());
-        const TPiece &piece = pieces[p];
-        for (int d = 0; d < piece.days; ++d)
-            seconds[std::size_t(piece.dayIndex + d)] = QDateTime(piece.first.addDays(d), QTime(12, 0), zone).offsetFromUtc();
-    });
-    const auto beyond = std::find_if(seconds.begin(), seconds.end(), [](int s) { return std::abs(s) > maxZoneSeconds; });
-    if (beyond != seconds.end()) {
-        Fail(QStringLiteral("the zone %1 is %2 hours from UTC on %3; at most %4 are possible")
-                 .arg(request.zone)
-                 .arg(*beyond / 3600.0)
-                 .arg(IsoDate(request.first.addDays(beyond - seconds.begin())))
-                 .arg(MaxZoneHours));
+// The zones of a run, each with its offsets over the run's days, taken once.
+class TZoneClocks {
+public:
+    // The local days reach a day beyond the UTC days either way.
+    TZoneClocks(QDate first, QDate last)
+        : m_from(first.addDays(-3), QTime(0, 0), Qt::UTC)
+        , m_to(last.addDays(3), QTime(0, 0), Qt::UTC)
+    {
     }
-    return seconds;
+
+    // nullptr for a name the system does not know.
+    const TClockOffsets *Offsets(const QString &zone)
+    {
+        const auto found = m_offsets.find(zone);
+        if (found != m_offsets.end())
+            return &found->second;
+        const QTimeZone clock(zone.toUtf8());
+        if (!clock.isValid())
+            return nullptr;
+        return &m_offsets.emplace(zone, TClockOffsets(clock, m_from, m_to)).first->second;
+    }
+
+private:
+    QDateTime m_from;
+    QDateTime m_to;
+    std::map<QString, TClockOffsets> m_offsets;
+};
+
+// A place with its position and clock, as its days need them.
+TDayPlace DayPlaceOf(const TCliPlace &place, const TCliRequest &request, const TWorldPlaces &world,
+                     TZoneClocks &zones)
+{
+    TSunTime sun(nullptr, 0);
+    ApplyLocality(place.record, sun);
+    TDayPlace day{{place.record[lfMesto], {}, {}}, sun.Latitude().GetValue(), sun.Longitude().GetValue(), {}};
+    // The component counts west positive; readers of these formats expect east.
+    day.text.latitude = DecimalText(double(day.latitude));
+    day.text.longitude = DecimalText(-double(day.longitude));
+    if (!request.basis->zoneOfPlace) {
+        day.clock.hours = ClockHoursUnder(*request.basis, place.record);
+        return day;
+    }
+    day.clock.zone = request.zone;
+    if (day.clock.zone.isEmpty())
+        day.clock.zone = QString::fromUtf8(place.zone);
+    if (day.clock.zone.isEmpty()) {
+        // A record's minutes and seconds may carry its angle past the pole or the date line.
+        const double latitude = std::clamp(double(day.latitude), -90.0, 90.0);
+        const double longitude = std::remainder(-double(day.longitude), 360.0);
+        day.clock.zone = QString::fromUtf8(world.zones.ZoneAt(latitude, longitude));
+        if (day.clock.zone.isEmpty())
+            Fail(QStringLiteral("the time zone of %1 cannot be found: %2")
+                     .arg(place.record[lfMesto].isEmpty() ? QStringLiteral("the place") : place.record[lfMesto],
+                          world.zones.Problem()));
+    }
+    day.clock.offsets = zones.Offsets(day.clock.zone);
+    if (!day.clock.offsets)
+        Fail(QStringLiteral("the time zone %1 is not one of this system").arg(day.clock.zone));
+    return day;
 }
 
 // Everything a piece of one place needs, made once for the run.
 struct TJob {
     const TCliRequest &request;
-    QVector<TLocality> places;
+    std::vector<TDayPlace> places;
     std::vector<TPiece> pieces;
-    std::vector<int> zoneSeconds;
+    std::vector<const TOutputField *> fields;
     TResultRequest lines; // the result lines' words and locale, without a name
     QString basisName;
 
-    std::size_t Units() const { return std::size_t(places.size()) * pieces.size(); }
-
-    long double ClockHours(const TLocality &place, qint64 dayIndex) const
-    {
-        if (!zoneSeconds.empty())
-            return zoneSeconds[std::size_t(dayIndex)] / 3600.0L;
-        return ClockHoursUnder(*request.basis, place);
-    }
+    std::size_t Units() const { return places.size() * pieces.size(); }
 };
 
-void AppendResultLine(QString &text, const TResultRequest &lines, TSunTime &sun, TDateTime date)
+std::vector<TDayPlace> DayPlaces(const TCliRequest &request, const TCliEnvironment &environment,
+                                 TZoneClocks &zones)
 {
-    // The table window's line, with this system's line end.
-    const QString line = FormatResultLine(lines, date, sun);
-    text.append(QStringView(line).chopped(line.endsWith(ResultLineEnd) ? ResultLineEnd.size() : 0)).append(u'\n');
+    const TWorldPlaces world(environment.gazetteerFile, environment.zoneMapFile);
+    std::vector<TDayPlace> places;
+    for (const TCliPlace &place : RequestedPlaces(request, environment, world))
+        places.push_back(DayPlaceOf(place, request, world, zones));
+    return places;
 }
 
-void AppendRecord(QString &text, const TJob &job, TSunTime &sun, const TPlaceText &place, QDate day, bool first)
+void AppendRecord(QString &text, const TJob &job, const TDayPlace &place, QDate day, const TPlaceDay &events,
+                  bool first)
 {
     TDayRecord record;
-    record.place = &place;
-    record.date = IsoDate(day);
+    FillDayRecord(record, place, day, events, job.request.twilights);
     record.basis = job.basisName;
-    record.utcOffset = OffsetText(sun.TimeZone());
-    record.sunrise = EventValue(sun, seSunrise, record.utcOffset);
-    record.noon = EventValue(sun, seNoon, record.utcOffset);
-    record.sunset = EventValue(sun, seSunset, record.utcOffset);
     switch (job.request.format) {
     case TCliRequest::Format::Csv:
-        AppendCsvRecord(text, record);
+        AppendCsvRecord<TDayRecord>(text, job.fields, record);
         break;
     case TCliRequest::Format::Json:
         // Objects of the array one to a line, a comma after all but the last.
         text.append(first ? u"\n" : u",\n");
-        AppendJsonRecord(text, record);
+        AppendJsonRecord<TDayRecord>(text, job.fields, record);
         break;
     case TCliRequest::Format::Ndjson:
-        AppendJsonRecord(text, record);
+        AppendJsonRecord<TDayRecord>(text, job.fields, record);
         text.append(u'\n');
         break;
     case TCliRequest::Format::Text:
@@ -274,43 +287,50 @@ void AppendRecord(QString &text, const TJob &job, TSunTime &sun, const TPlaceTex
     }
 }
 
+// The table window's line, with this system's line end.
+void AppendResultLine(QString &text, const TResultRequest &lines, QDate day, const TPlaceDay &events)
+{
+    const QString line = FormatResultLine(lines, FromQDate(day), LineTimesOf(events));
+    text.append(QStringView(line).chopped(line.endsWith(ResultLineEnd) ? ResultLineEnd.size() : 0)).append(u'\n');
+}
+
 // One place through one piece of the days.
 QByteArray MakeUnit(const TJob &job, std::size_t unit)
 {
-    const TLocality &place = job.places[qsizetype(unit / job.pieces.size())];
+    const TDayPlace &place = job.places[unit / job.pieces.size()];
     const TPiece &piece = job.pieces[unit % job.pieces.size()];
-    TSunTime sun(nullptr, FromQDate(piece.first));
-    ApplyLocality(place, sun);
-    const TPlaceText placeText = PlaceText(place[lfMesto], sun);
     TResultRequest lines = job.lines;
-    lines.name = place[lfMesto];
+    lines.name = place.text.name;
     QString text;
     for (int d = 0; d < piece.days; ++d) {
         const QDate day = piece.first.addDays(d);
-        const TDateTime date = FromQDate(day);
-        sun.SetTimeZone(job.ClockHours(place, piece.dayIndex + d));
-        sun.SetDate(date);
+        const TPlaceDay events = PlaceDayOf(place, day, job.request.twilights);
         if (job.request.format == TCliRequest::Format::Text)
-            AppendResultLine(text, lines, sun, date);
+            AppendResultLine(text, lines, day, events);
         else
-            AppendRecord(text, job, sun, placeText, day, unit == 0 && d == 0);
+            AppendRecord(text, job, place, day, events, unit == 0 && d == 0);
     }
     if (job.request.format == TCliRequest::Format::Text && job.request.monthBlocks)
         text.append(u'\n');
     return text.toUtf8();
 }
 
+QString BasisName(const TCliRequest &request)
+{
+    return request.zone.isEmpty() ? QLatin1String(request.basis->key) : request.zone;
+}
+
 void SunTimes(const TCliRequest &request, const TCliEnvironment &environment, TOutput &output)
 {
-    TJob job{request, RequestedPlaces(request, environment), Pieces(request), {}, {}, {}};
-    job.zoneSeconds = ZoneSeconds(request, job.pieces);
+    TZoneClocks zones(request.first, request.last);
+    TJob job{request, DayPlaces(request, environment, zones), Pieces(request), DayFields(request.twilights), {}, {}};
     job.lines.basis = request.basis;
     job.lines.texts = TTextSlots::For(request.language);
     job.lines.locale = environment.locale;
-    job.basisName = request.zone.isEmpty() ? QLatin1String(request.basis->key) : request.zone;
+    job.basisName = BasisName(request);
 
     if (request.format == TCliRequest::Format::Csv)
-        output.PutText(CsvHeader());
+        output.PutText(CsvHeader<TDayRecord>(job.fields));
     if (request.format == TCliRequest::Format::Json)
         output.Put(QByteArrayView("["));
     // A year of many places is mostly the solar routines' work, which the
@@ -324,6 +344,112 @@ void SunTimes(const TCliRequest &request, const TCliEnvironment &environment, TO
         });
     if (request.format == TCliRequest::Format::Json)
         output.Put(QByteArrayView(job.Units() > 0 ? "\n]\n" : "]\n"));
+}
+
+// Records of a few per place, written one after another: a header line for
+// CSV, the objects of a JSON array one to a line.
+template <typename Record>
+class TRecordWriter {
+public:
+    TRecordWriter(TCliRequest::Format format, std::span<const TFieldOf<Record>> table, TOutput &output)
+        : m_format(format)
+        , m_fields(AllFields(table))
+        , m_output(output)
+    {
+        if (format == TCliRequest::Format::Csv)
+            output.PutText(CsvHeader<Record>(m_fields));
+        if (format == TCliRequest::Format::Json)
+            output.Put(QByteArrayView("["));
+    }
+
+    // The record, or in text the line given.
+    void Write(const Record &record, const QString &textLine)
+    {
+        QString text;
+        switch (m_format) {
+        case TCliRequest::Format::Text:
+            text = textLine + u'\n';
+            break;
+        case TCliRequest::Format::Csv:
+            AppendCsvRecord<Record>(text, m_fields, record);
+            break;
+        case TCliRequest::Format::Json:
+            text.append(m_written == 0 ? u"\n" : u",\n");
+            AppendJsonRecord<Record>(text, m_fields, record);
+            break;
+        case TCliRequest::Format::Ndjson:
+            AppendJsonRecord<Record>(text, m_fields, record);
+            text.append(u'\n');
+            break;
+        }
+        ++m_written;
+        m_output.PutText(text);
+        if (m_output.Buffered() >= flushSize)
+            m_output.Flush();
+    }
+
+    void End()
+    {
+        if (m_format == TCliRequest::Format::Json)
+            m_output.Put(QByteArrayView(m_written > 0 ? "\n]\n" : "]\n"));
+    }
+
+private:
+    TCliRequest::Format m_format;
+    std::vector<const TFieldOf<Record> *> m_fields;
+    TOutput &m_output;
+    qsizetype m_written = 0;
+};
+
+// Degrees to a ten-thousandth, an azimuth kept below 360.
+QString DegreesText(Real degrees, bool turn)
+{
+    QString text = QString::number(double(degrees), 'f', 4);
+    if (turn && text == QLatin1String("360.0000"))
+        text = QStringLiteral("0.0000");
+    return text;
+}
+
+void SunPositions(const TCliRequest &request, const TCliEnvironment &environment, TOutput &output)
+{
+    TZoneClocks zones(request.atDate, request.atDate);
+    const std::vector<TDayPlace> places = DayPlaces(request, environment, zones);
+    const QString basis = BasisName(request);
+    TRecordWriter<TPositionRecord> writer(request.format, PositionFields(), output);
+    for (const TDayPlace &place : places) {
+        const TPlacePosition position = PositionAt(place, request.atDate, request.atTime);
+        const TPositionRecord record{&place.text,
+                                     basis,
+                                     place.clock.zone,
+                                     position.time,
+                                     OffsetText(position.offsetSeconds),
+                                     DegreesText(position.sun.altitude, false),
+                                     DegreesText(position.sun.azimuth, true)};
+        writer.Write(record, QStringList{place.text.name, record.time, record.altitude, record.azimuth}.join(u", "));
+    }
+    writer.End();
+}
+
+void Find(const TCliRequest &request, const TCliEnvironment &environment, TOutput &output)
+{
+    const TWorldPlaces world(environment.gazetteerFile, environment.zoneMapFile);
+    const QList<TPlaceMatch> matches
+        = FoundPlaces(request.findText, DatabasePlaces(request, environment), world, request.findLimit);
+    TRecordWriter<TFoundRecord> writer(request.format, FoundFields(), output);
+    for (const TPlaceMatch &match : matches) {
+        TFoundRecord record{match.name, match.country, DecimalText(match.latitude), DecimalText(match.longitude),
+                            QString::fromUtf8(match.zone), match.population > 0 ? QString::number(match.population) : QString()};
+        if (match.own)
+            record.zone = QString::fromUtf8(world.zones.ZoneAt(match.latitude, match.longitude));
+        QString line = match.own || record.country.isEmpty() ? record.name : record.name + QStringLiteral(", ") + record.country;
+        line += QStringLiteral(": ") + record.latitude + QStringLiteral(", ") + record.longitude;
+        if (!record.zone.isEmpty())
+            line += QStringLiteral(", ") + record.zone;
+        line += match.own ? QStringLiteral(", in the locality file")
+                          : record.population.isEmpty() ? QString() : QStringLiteral(", %1 inhabitants").arg(record.population);
+        writer.Write(record, line);
+    }
+    writer.End();
 }
 
 QString Easter(const TCliRequest &request)
@@ -362,7 +488,7 @@ TCliResult RunCli(const QStringList &arguments, const TCliEnvironment &environme
         const TCliRequest request = ParseArguments(arguments, environment.today);
         switch (request.command) {
         case TCliRequest::Command::Help:
-            output.PutText(HelpText(environment.localityFile));
+            output.PutText(HelpText(environment.localityFile, environment.gazetteerFile));
             break;
         case TCliRequest::Command::Version:
             output.PutText(Version());
@@ -376,6 +502,12 @@ TCliResult RunCli(const QStringList &arguments, const TCliEnvironment &environme
         case TCliRequest::Command::SunTimes:
             SunTimes(request, environment, output);
             break;
+        case TCliRequest::Command::SunPosition:
+            SunPositions(request, environment, output);
+            break;
+        case TCliRequest::Command::Find:
+            Find(request, environment, output);
+            break;
         }
         output.Flush();
         return {};
@@ -384,6 +516,11 @@ TCliResult RunCli(const QStringList &arguments, const TCliEnvironment &environme
         if (stopped.result.status == TWriteResult::Status::Closed)
             return {};
         return {1, WriteErrorLine(stopped.result.reason)};
+    } catch (const TInputError &e) {
+        QString lines = ErrorLine(QString::fromUtf8(e.what()));
+        for (const QString &detail : e.Details())
+            lines += QStringLiteral("  ") + detail + QLatin1Char('\n');
+        return {2, lines};
     } catch (const std::runtime_error &e) {
         return {2, ErrorLine(QString::fromUtf8(e.what()))};
     }

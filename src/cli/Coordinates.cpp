@@ -1,6 +1,5 @@
 #include "cli/Coordinates.h"
 
-#include "astro/SunTime.h"
 #include "platform/Integer.h"
 
 #include <QRegularExpression>
@@ -55,6 +54,16 @@ std::optional<TAngleText> ParseAngle(const QString &text, const TAngleFields &an
     return std::nullopt;
 }
 
+// Degrees north or east, to the nearest whole second of arc, at most the
+// angle's largest.
+TAngleText AngleFromDegrees(double degrees, const TAngleFields &angle)
+{
+    const long long seconds = std::min(std::llround(std::fabs(degrees) * secondsPerDegree),
+                                       qint64(angle.maxDegrees) * secondsPerDegree);
+    const char letter = degrees < 0 ? OtherHemisphere(angle, angle.northOrEast) : angle.northOrEast;
+    return *FromSeconds(seconds, angle.maxDegrees, QLatin1Char(letter));
+}
+
 } // namespace
 
 std::optional<TAngleText> ParseLatitude(const QString &text)
@@ -74,26 +83,32 @@ std::optional<TOffsetText> ParseClockOffset(const QString &text)
     const auto match = offset.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const bool negative = match.captured(1) == QLatin1String("-");
-    int hours = *ParseInteger(match.captured(2));
-    int minutes = ParseInteger(match.captured(3)).value_or(0);
+    const int hours = *ParseInteger(match.captured(2));
+    const int minutes = ParseInteger(match.captured(3)).value_or(0);
     if (minutes > 59)
         return std::nullopt;
-    // The record's minutes always add to its signed hours.
-    if (negative && minutes > 0) {
-        hours += 1;
-        minutes = 60 - minutes;
-    }
-    if (negative)
-        hours = -hours;
-    const FieldRange hourRange = *NumericRange(lfHod);
-    const FieldRange minuteRange = *NumericRange(lfMin);
-    // The sun-time component takes zones of at most twelve hours either way.
-    const int totalMinutes = hours * 60 + minutes;
-    if (hours < hourRange.min || hours > hourRange.max || minutes > minuteRange.max
-        || std::abs(totalMinutes) > MaxZoneHours * 60)
+    const int sign = match.captured(1) == QLatin1String("-") ? -1 : 1;
+    const int totalMinutes = sign * (hours * 60 + minutes);
+    if (totalMinutes < MinClockOffsetMinutes || totalMinutes > MaxClockOffsetMinutes)
         return std::nullopt;
-    return TOffsetText{QString::number(hours), QString::number(minutes)};
+    return OffsetFromMinutes(totalMinutes);
+}
+
+TOffsetText OffsetFromMinutes(int minutes)
+{
+    // The record's minutes always add to its signed hours: -3:30 is -4 and 30.
+    const int hours = minutes >= 0 ? minutes / 60 : -((-minutes + 59) / 60);
+    return TOffsetText{QString::number(hours), QString::number(minutes - hours * 60)};
+}
+
+TAngleText LatitudeFromDegrees(double degrees)
+{
+    return AngleFromDegrees(degrees, LatitudeFields);
+}
+
+TAngleText LongitudeFromDegrees(double degrees)
+{
+    return AngleFromDegrees(degrees, LongitudeFields);
 }
 
 TLocality TypedLocality(const QString &name, const TOffsetText &offset, const TAngleText &latitude,

@@ -3,6 +3,7 @@
 #include "astro/DateTime.h"
 #include "cli/Arguments.h"
 #include "cli/Coordinates.h"
+#include "cli/Output.h"
 #include "cli/ZoneNames.h"
 #include "platform/Integer.h"
 
@@ -11,24 +12,35 @@
 
 namespace {
 
+constexpr int defaultFindLimit = 20;
+
 const TOptionRow optionRows[] = {
-    {"place", nullptr, "NAME", "a locality of the locality file by its exact name; may be repeated"},
+    {"place", nullptr, "NAME",
+     "a locality of the locality file by its name, else a place of the world as \"Name\" or \"Name, CC\" "
+     "(\"Auckland, NZ\"); the exact name first, then without regard to case and accents; may be repeated"},
     {"all-places", nullptr, nullptr, "every locality of the locality file, in the file's order"},
     {"db", nullptr, "FILE", "the locality file to read instead of the program's lokality.xml"},
     {"lat", nullptr, "LATITUDE", "a typed place's latitude: 48:37:04N, 48.6178N or -33.9 (north positive)"},
     {"lon", nullptr, "LONGITUDE", "a typed place's longitude: 19:08:22E, 19.1394E or -77.03 (east positive)"},
-    {"offset", nullptr, "HOURS", "a typed place's clock offset from UTC, for --basis local: +1:00, -3:30 (default +0:00)"},
+    {"offset", nullptr, "HOURS",
+     "a typed place's clock offset from UTC, -12:00 to +14:00, such as +1:00 or -3:30; alone, it asks for --basis local"},
     {"name", nullptr, "TEXT", "a typed place's name in the output (empty unless given)"},
     {"date", nullptr, "YYYY-MM-DD", "one day (default: today)"},
     {"month", nullptr, "YYYY-MM", "every day of a month"},
     {"year", nullptr, "YYYY", "every day of a year"},
     {"from", nullptr, "YYYY-MM-DD", "the first day of a range, with --to"},
     {"to", nullptr, "YYYY-MM-DD", "the last day of a range, with --from"},
-    {"basis", nullptr, "BASIS", "utc, cet, cest or local: the clock the times are given in (default: cet)"},
-    {"zone", nullptr, "ZONE", "an IANA time zone such as Europe/Bratislava, its offset taken at noon of each day"},
+    {"basis", nullptr, "BASIS",
+     "utc, cet, cest, local or clock: the clock the times are given in (default: clock, the zone of the place's "
+     "coordinates with its summer time; local with --offset)"},
+    {"zone", nullptr, "ZONE", "an IANA time zone such as Europe/Bratislava as every place's clock, with its offset on each day"},
+    {"twilight", nullptr, "KIND", "civil, nautical, astronomical or all: the dawn and dusk of that twilight too"},
+    {"at", nullptr, "YYYY-MM-DDTHH:MM", "the Sun's altitude and azimuth at that moment on the clock of the basis, for each place"},
+    {"find", nullptr, "TEXT", "the places whose name matches, best first, from the locality file and the world's places"},
+    {"limit", nullptr, "COUNT", "how many places --find gives at most (default: 20)"},
     {"lang", nullptr, "LANG", "sk, en or hu: the language of the result lines (default: sk)"},
     {"csv", nullptr, nullptr, "comma-separated values, a header line first"},
-    {"json", nullptr, nullptr, "a JSON array of one object per place and day"},
+    {"json", nullptr, nullptr, "a JSON array of one object per record"},
     {"ndjson", nullptr, nullptr, "the same objects, one per line, without the array"},
     {"easter", nullptr, "YEAR", "the date of Easter Sunday in that year"},
     {"moon", nullptr, "YYYY-MM-DD", "the Moon's phase on that day and the picture the program shows"},
@@ -36,9 +48,19 @@ const TOptionRow optionRows[] = {
     {"version", nullptr, nullptr, "the program's version"},
 };
 
-// What a place, a span, a clock or an output option means only with others.
+// What goes only with some commands.
 const char *const placeOptions[] = {"place", "all-places", "db", "lat", "lon", "offset", "name"};
-const char *const dayOptions[] = {"date", "month", "year", "from", "to", "basis", "zone"};
+const char *const spanOptions[] = {"date", "month", "year", "from", "to"};
+const char *const clockOptions[] = {"basis", "zone"};
+const char *const detailOptions[] = {"twilight", "at", "find", "limit"};
+
+// The twilights by their names on the command line.
+struct TTwilightName {
+    const char *name;
+    THorizon horizon;
+};
+const TTwilightName twilightNames[] = {
+    {"civil", THorizon::Civil}, {"nautical", THorizon::Nautical}, {"astronomical", THorizon::Astronomical}};
 
 QString Quoted(const QString &text)
 {
@@ -77,10 +99,11 @@ void RequireOneAtMost(const QCommandLineParser &parser, std::initializer_list<co
 }
 
 template <std::size_t N>
-void RefuseWith(const QCommandLineParser &parser, const char *command, const char *const (&others)[N])
+void RefuseWith(const QCommandLineParser &parser, const char *command, const char *const (&others)[N],
+                const char *allowed = nullptr)
 {
     for (const char *other : others) {
-        if (IsSet(parser, other))
+        if (qstrcmp(other, command) != 0 && (!allowed || qstrcmp(other, allowed) != 0) && IsSet(parser, other))
             Fail(QStringLiteral("%1 does not go with %2").arg(Option(command), Option(other)));
     }
 }
@@ -193,7 +216,8 @@ void ReadPlaces(const QCommandLineParser &parser, TCliRequest &request)
         const QString offsetText = Value(parser, "offset");
         offset = ParseClockOffset(offsetText);
         if (!offset)
-            Fail(QStringLiteral("--offset %1: not a clock offset from -12:00 to +12:00 with 0 to 45 minutes").arg(Quoted(offsetText)));
+            Fail(QStringLiteral("--offset %1: not a clock offset from %2 to %3")
+                     .arg(Quoted(offsetText), OffsetText(MinClockOffsetMinutes * 60), OffsetText(MaxClockOffsetMinutes * 60)));
     }
     request.typedPlace = TypedLocality(ShownArgument(Value(parser, "name")), *offset, *latitude, *longitude);
 }
@@ -236,21 +260,70 @@ void ReadZone(const QCommandLineParser &parser, TCliRequest &request)
                       nearest.isEmpty() ? QString() : QStringLiteral("; the nearest: ") + nearest.join(QStringLiteral(", "))));
     }
     request.zone = zone;
-    request.basis = FindTimeBasis(tfLocal);
 }
 
+// The place's own clock unless a basis, a zone or a typed offset says otherwise.
 void ReadClock(const QCommandLineParser &parser, TCliRequest &request)
 {
     RequireOneAtMost(parser, {"basis", "zone"});
-    request.basis = FindTimeBasis(tfCet);
+    const TTimeBasis &clock = AllTimeBases()[tfClock];
+    request.basis = IsSet(parser, "offset") ? &AllTimeBases()[tfLocal] : &clock;
     if (IsSet(parser, "basis")) {
         const QString key = Value(parser, "basis");
         request.basis = FindTimeBasis(QStringView(key));
         if (!request.basis)
-            Fail(QStringLiteral("--basis %1: not one of utc, cet, cest, local").arg(Quoted(key)));
+            Fail(QStringLiteral("--basis %1: not one of utc, cet, cest, local, clock").arg(Quoted(key)));
     }
-    if (IsSet(parser, "zone"))
+    if (IsSet(parser, "zone")) {
         ReadZone(parser, request);
+        request.basis = &clock;
+    }
+}
+
+void ReadTwilight(const QCommandLineParser &parser, TCliRequest &request)
+{
+    if (!IsSet(parser, "twilight"))
+        return;
+    const QString kind = Value(parser, "twilight");
+    for (const TTwilightName &twilight : twilightNames) {
+        if (kind == QLatin1String("all") || kind == QLatin1String(twilight.name))
+            request.twilights.push_back(twilight.horizon);
+    }
+    if (request.twilights.empty())
+        Fail(QStringLiteral("--twilight %1: not one of civil, nautical, astronomical, all").arg(Quoted(kind)));
+    if (request.format == TCliRequest::Format::Text)
+        Fail(QStringLiteral("--twilight needs --csv, --json or --ndjson: a result line holds sunrise, solar noon and sunset"));
+}
+
+void ReadMoment(const QCommandLineParser &parser, TCliRequest &request)
+{
+    static const QRegularExpression form = WholePattern("([0-9]{4}-[0-9]{2}-[0-9]{2})T([0-9]{2}):([0-9]{2})(?::([0-9]{2}))?");
+    const QString text = Value(parser, "at");
+    const auto match = form.match(text);
+    if (!match.hasMatch())
+        Fail(QStringLiteral("--at %1: not a moment of the form YYYY-MM-DDTHH:MM").arg(Quoted(text)));
+    request.atDate = ParseDay(QStringLiteral("--at"), match.captured(1));
+    request.atTime = QTime(Number(QStringLiteral("--at"), text, match.captured(2)),
+                           Number(QStringLiteral("--at"), text, match.captured(3)),
+                           match.capturedLength(4) > 0 ? Number(QStringLiteral("--at"), text, match.captured(4)) : 0);
+    if (!request.atTime.isValid())
+        Fail(QStringLiteral("--at %1: no such time of day").arg(Quoted(text)));
+}
+
+void ReadFind(const QCommandLineParser &parser, TCliRequest &request)
+{
+    request.findText = ShownArgument(Value(parser, "find"));
+    if (request.findText.trimmed().isEmpty())
+        Fail(QStringLiteral("--find \"\": nothing to look for"));
+    request.findLimit = defaultFindLimit;
+    if (IsSet(parser, "limit")) {
+        static const QRegularExpression form = WholePattern("[0-9]{1,6}");
+        const QString text = Value(parser, "limit");
+        if (!form.match(text).hasMatch() || Number(QStringLiteral("--limit"), text, text) < 1)
+            Fail(QStringLiteral("--limit %1: not a count from 1").arg(Quoted(text)));
+        request.findLimit = Number(QStringLiteral("--limit"), text, text);
+    }
+    ReadDatabase(parser, request);
 }
 
 void ReadOutput(const QCommandLineParser &parser, TCliRequest &request)
@@ -314,23 +387,46 @@ TCliRequest ParseArguments(const QStringList &arguments, QDate today)
         return request;
     }
     ReadOutput(parser, request);
-    RequireOneAtMost(parser, {"easter", "moon"});
+    RequireOneAtMost(parser, {"easter", "moon", "find", "at"});
+    for (const char *alone : {"easter", "moon"}) {
+        if (!IsSet(parser, alone))
+            continue;
+        RefuseWith(parser, alone, placeOptions);
+        RefuseWith(parser, alone, spanOptions);
+        RefuseWith(parser, alone, clockOptions);
+        RefuseWith(parser, alone, detailOptions);
+    }
     if (IsSet(parser, "easter")) {
-        RefuseWith(parser, "easter", placeOptions);
-        RefuseWith(parser, "easter", dayOptions);
         request.command = TCliRequest::Command::Easter;
         request.easterYear = ParseYear(QStringLiteral("--easter"), Value(parser, "easter"));
         return request;
     }
     if (IsSet(parser, "moon")) {
-        RefuseWith(parser, "moon", placeOptions);
-        RefuseWith(parser, "moon", dayOptions);
         request.command = TCliRequest::Command::Moon;
         request.moonDate = ParseDay(QStringLiteral("--moon"), Value(parser, "moon"));
         return request;
     }
+    if (IsSet(parser, "find")) {
+        RefuseWith(parser, "find", placeOptions, "db");
+        RefuseWith(parser, "find", spanOptions);
+        RefuseWith(parser, "find", clockOptions);
+        RefuseWith(parser, "find", detailOptions, "limit");
+        request.command = TCliRequest::Command::Find;
+        ReadFind(parser, request);
+        return request;
+    }
+    if (IsSet(parser, "limit"))
+        Fail(QStringLiteral("--limit goes with --find"));
     ReadPlaces(parser, request);
-    ReadDays(parser, request, today);
     ReadClock(parser, request);
+    if (IsSet(parser, "at")) {
+        RefuseWith(parser, "at", spanOptions);
+        RefuseWith(parser, "at", detailOptions);
+        request.command = TCliRequest::Command::SunPosition;
+        ReadMoment(parser, request);
+        return request;
+    }
+    ReadDays(parser, request, today);
+    ReadTwilight(parser, request);
     return request;
 }

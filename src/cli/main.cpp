@@ -62,8 +62,11 @@ int main(int argc, char **argv)
     TCliEnvironment environment;
     environment.today = ToQDate(Dates::Today());
     // The locality file the window uses; nothing is created.
-    environment.localityFile = ProcessProgramFolders().LocalityFile();
+    const TProgramFolders folders = ProcessProgramFolders();
+    environment.localityFile = folders.LocalityFile();
     environment.locale = QLocale();
+    environment.gazetteerFile = folders.PlacesFile(QStringLiteral("gazetteer.tsv"));
+    environment.zoneMapFile = folders.PlacesFile(QStringLiteral("zones.bin"));
 
     TCliResult result =
         RunCli(arguments, environment, [](QByteArrayView bytes) { return WriteAll(STDOUT_FILENO, bytes); });

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr qint64 msPerMinute = 60'000;
-constexpr long double msPerDay = 86'400'000;
+constexpr qint64 msPerDay = 86'400'000;
 
 // The instant that lies the given minutes after 0h UTC of a day.
 QDateTime Instant(QDate utcDay, Real minutes)
@@ -35,43 +35,57 @@ TDateTime DayOf(QDate date)
     return Dates::EncodeDate(date.year(), date.month(), date.day());
 }
 
-struct TNoon {
-    QDate utcDay;
-    Real jd;
-    TLocalEvent event;
-};
-
-TNoon NoonOf(const QTimeZone &clock, QDate utcDay, Real west)
+// 0h UT of any date, also of those beyond the years 1-9999 that TDateTime
+// names; within them, the value JulianDay() gives.
+Real JulianDayOf(QDate date)
 {
-    const Real jd = JulianDay(DayOf(utcDay));
-    return {utcDay, jd, OnClock(clock, Instant(utcDay, SolarNoonUTC(jd, west)))};
+    return Real(date.toJulianDay()) - 0.5L;
 }
 
-// The solar noon that falls within the local day, the first of two on a day
-// the clock counts twice; none on a day the clock skips. With offsets of at
-// most 14 hours either way, and the solar noon within 12 hours of 12:00 UTC
-// wherever the place, it is the noon of the same UTC day, the one before or
-// the one after.
-std::optional<TNoon> NoonWithin(const QTimeZone &clock, QDate date, Real west)
+const qint64 epochDay = QDate(1970, 1, 1).toJulianDay();
+
+// The solar noon of a UTC day as a clock shows it.
+struct TNoonReading {
+    QDate utcDay;
+    qint64 utcMs;
+    int offsetSeconds;
+    QDate localDate;
+};
+
+TNoonReading NoonReading(QDate utcDay, Real west, const TOffsetAt &offsetAt)
 {
-    TNoon noon = NoonOf(clock, date, west);
-    if (noon.event.local.date() != date) {
-        const int step = noon.event.local.date() < date ? 1 : -1;
-        noon = NoonOf(clock, date.addDays(step), west);
-        // Past the day without landing in it: the clock skipped it.
-        if (noon.event.local.date() != date)
-            return std::nullopt;
-    }
-    // Only a clock put back within the day before shows a date twice.
-    if (clock.offsetFromUtc(noon.event.utc.addDays(-1)) > noon.event.offsetSeconds) {
-        const TNoon earlier = NoonOf(clock, noon.utcDay.addDays(-1), west);
-        if (earlier.event.local.date() == date)
-            return earlier;
-    }
-    return noon;
+    const qint64 ms = (utcDay.toJulianDay() - epochDay) * msPerDay
+                      + std::llround(SolarNoonUTC(JulianDayOf(utcDay), west) * msPerMinute);
+    const int offset = offsetAt(ms);
+    const qint64 local = ms + qint64(offset) * 1000;
+    const qint64 days = local / msPerDay - (local % msPerDay < 0 ? 1 : 0);
+    return {utcDay, ms, offset, QDate::fromJulianDay(epochDay + days)};
 }
 
 } // namespace
+
+// With offsets of at most 14 hours either way, and the solar noon within 12
+// hours of 12:00 UTC wherever the place, the noon of a local day is that of
+// the same UTC day, the one before or the one after.
+std::optional<QDate> NoonDayOf(QDate date, double longitude, const TOffsetAt &offsetAt)
+{
+    // The chain counts longitude west positive.
+    const Real west = -Real(longitude);
+    TNoonReading noon = NoonReading(date, west, offsetAt);
+    if (noon.localDate != date) {
+        noon = NoonReading(date.addDays(noon.localDate < date ? 1 : -1), west, offsetAt);
+        // Past the day without landing in it: the clock skipped it.
+        if (noon.localDate != date)
+            return std::nullopt;
+    }
+    // Only a clock put back within the day before shows a date twice.
+    if (offsetAt(noon.utcMs - msPerDay) > noon.offsetSeconds) {
+        const TNoonReading earlier = NoonReading(noon.utcDay.addDays(-1), west, offsetAt);
+        if (earlier.localDate == date)
+            return earlier.utcDay;
+    }
+    return noon.utcDay;
+}
 
 TLocalDay LocalDayEvents(const QTimeZone &clock, QDate date, double latitude, double longitude)
 {
@@ -81,19 +95,21 @@ TLocalDay LocalDayEvents(const QTimeZone &clock, QDate date, double latitude, do
     // The UTC days around it must lie in the calendar too.
     if (!clock.isValid() || !(date > QDate(Dates::FirstYear, 1, 1) && date < QDate(Dates::LastYear, 12, 31)))
         return day;
-    // The chain counts longitude west positive.
-    const Real west = -Real(longitude);
-    const std::optional<TNoon> noon = NoonWithin(clock, date, west);
-    if (!noon) {
+    const std::optional<QDate> noonDay = NoonDayOf(date, longitude, [&clock](qint64 utcMs) {
+        return clock.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC));
+    });
+    if (!noonDay) {
         day.offsetSeconds = clock.offsetFromUtc(QDateTime(date, QTime(12, 0), Qt::UTC));
         return day;
     }
-    day.noon = noon->event;
-    day.offsetSeconds = noon->event.offsetSeconds;
-    day.sunrise = OnClock(clock, noon->utcDay, SunriseUTC(noon->jd, latitude, west));
-    day.sunset = OnClock(clock, noon->utcDay, SunsetUTC(noon->jd, latitude, west));
+    const Real west = -Real(longitude);
+    const Real jd = JulianDay(DayOf(*noonDay));
+    day.noon = OnClock(clock, Instant(*noonDay, SolarNoonUTC(jd, west)));
+    day.offsetSeconds = day.noon->offsetSeconds;
+    day.sunrise = OnClock(clock, *noonDay, SunriseUTC(jd, latitude, west));
+    day.sunset = OnClock(clock, *noonDay, SunsetUTC(jd, latitude, west));
     if (!day.sunrise || !day.sunset)
-        day.sunUpAtNoon = SunUpAtNoon(noon->jd, latitude, west);
+        day.sunUpAtNoon = SunUpAtNoon(jd, latitude, west);
     return day;
 }
 
@@ -115,5 +131,6 @@ TLocalDay PlaceLocalDay(const TZoneMap &zones, QDate date, double latitude, doub
 
 TDateTime LocalDateTime(const TLocalEvent &event)
 {
-    return Dates::AddToDay(DayOf(event.local.date()), event.local.time().msecsSinceStartOfDay() / msPerDay);
+    return Dates::AddToDay(DayOf(event.local.date()),
+                           Real(event.local.time().msecsSinceStartOfDay()) / Real(msPerDay));
 }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <functional>
 #include <optional>
 
 class TZoneMap;
@@ -33,6 +34,16 @@ struct TLocalDay {
     std::optional<TLocalEvent> sunset;
     bool sunUpAtNoon = false; // on a day without sunrise and sunset: polar day rather than night
 };
+
+// A clock's offset from UTC in seconds, east positive, at an instant given in
+// milliseconds since 1970-01-01 UTC.
+using TOffsetAt = std::function<int(qint64 utcMsecs)>;
+
+// The UTC day whose solar noon falls within the calendar day `date` of a
+// clock, at a longitude in degrees (east positive): the same day, the one
+// before or the one after; the first of two on a day the clock counts twice;
+// none on a day the clock skipped. Any date, also beyond the years 1-9999.
+std::optional<QDate> NoonDayOf(QDate date, double longitude, const TOffsetAt &offsetAt);
 
 // The events of the local day at a point (degrees, north and east positive)
 // on a clock: a zone (QTimeZone of an IANA name) or a fixed offset

@@ -19,21 +19,6 @@ QString CountryOf(const QString &name)
     return letters ? code.toUpper() : QString();
 }
 
-TPlaceMatch OwnMatch(const TOwnPlaces &own, int index, TMatch match)
-{
-    const TOwnPlace &place = own.Places().at(index);
-    TPlaceMatch found;
-    found.match = match;
-    found.own = true;
-    found.index = index;
-    found.name = place.name;
-    found.country = CountryOf(place.name);
-    found.latitude = place.latitude;
-    found.longitude = place.longitude;
-    found.offsetMinutes = place.offsetMinutes;
-    return found;
-}
-
 TPlaceMatch GazetteerMatch(const TGazetteer &gazetteer, int index, TMatch match)
 {
     const TGazetteerPlace place = gazetteer.Place(index);
@@ -50,6 +35,21 @@ TPlaceMatch GazetteerMatch(const TGazetteer &gazetteer, int index, TMatch match)
 }
 
 } // namespace
+
+TPlaceMatch OwnPlaceMatch(const TOwnPlaces &own, int index, TMatch match)
+{
+    const TOwnPlace &place = own.Places().at(index);
+    TPlaceMatch found;
+    found.match = match;
+    found.own = true;
+    found.index = index;
+    found.name = place.name;
+    found.country = CountryOf(place.name);
+    found.latitude = place.latitude;
+    found.longitude = place.longitude;
+    found.offsetMinutes = place.offsetMinutes;
+    return found;
+}
 
 TOwnPlaces::TOwnPlaces(QList<TOwnPlace> places)
     : m_places(std::move(places))
@@ -102,7 +102,7 @@ QList<TPlaceMatch> FindPlaces(QStringView text, const TOwnPlaces *own, const TGa
         if (own) {
             own->Names().Find(key, match, [&](int record) {
                 const bool inCountry = code.isEmpty() || CountryOf(own->Places().at(record).name) == code;
-                return take(ownFound, record, inCountry, [&] { return OwnMatch(*own, record, match); });
+                return take(ownFound, record, inCountry, [&] { return OwnPlaceMatch(*own, record, match); });
             });
         }
         if (gazetteer) {

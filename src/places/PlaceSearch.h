@@ -49,6 +49,9 @@ struct TPlaceMatch {
     std::optional<int> offsetMinutes; // an own place's clock offset
 };
 
+// One of the user's own places as a match of that kind.
+TPlaceMatch OwnPlaceMatch(const TOwnPlaces &own, int index, TMatch match);
+
 // What the user asked for as "Name" or "Name, CC" ("Auckland, NZ"): the
 // name, and the country code when the text after the last comma is two
 // letters.

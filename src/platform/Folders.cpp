@@ -41,11 +41,13 @@ TProgramFolders TProgramFolders::Choose(const TFolderFacts &facts)
         folders.m_localities = QDir(facts.user.dataHome).filePath(programFolderName);
         folders.m_pictures = QDir(facts.install.dataDir).filePath(PicturesFolderName);
         folders.m_help = QDir(facts.install.dataDir).filePath(HelpFolderName);
+        folders.m_places = QDir(facts.install.dataDir).filePath(PlacesFolderName);
     } else {
         folders.m_settings = QDir::cleanPath(facts.executableDir);
         folders.m_localities = QDir::cleanPath(facts.currentDir);
         folders.m_pictures = besideTheProgram(facts, PicturesFolderName);
         folders.m_help = besideTheProgram(facts, HelpFolderName);
+        folders.m_places = besideTheProgram(facts, PlacesFolderName);
     }
     return folders;
 }
@@ -68,6 +70,11 @@ QString TProgramFolders::PictureFile(const QString &name) const
 QString TProgramFolders::HelpFile(const QString &name) const
 {
     return QDir(m_help).filePath(name);
+}
+
+QString TProgramFolders::PlacesFile(const QString &name) const
+{
+    return QDir(m_places).filePath(name);
 }
 
 void TProgramFolders::MakeWritableFolders() const

@@ -5,9 +5,11 @@
 // The names of the two files the program writes of its own.
 inline const QString SettingsFileName = QStringLiteral("orvik.ini");
 inline constexpr char LocalityFileName[] = "lokality.xml";
-// The data folder's two subfolders.
+// The data folder's subfolders.
 inline const QString PicturesFolderName = QStringLiteral("grafika");
 inline const QString HelpFolderName = QStringLiteral("help");
+// The world's places and their time zones.
+inline const QString PlacesFolderName = QStringLiteral("places");
 
 // The folders of a system-wide installation, as the build configured them.
 struct TInstallLayout {
@@ -42,8 +44,8 @@ struct TFolderFacts {
 //
 // Any other program (the build output, an unpacked copy) keeps orvik.ini
 // beside its executable and lokality.xml in the current folder; it reads
-// grafika/ and help/ from the current folder where that holds them, else
-// from beside the executable, so it can be started from any folder.
+// grafika/, help/ and places/ from the current folder where that holds
+// them, else from beside the executable, so it can be started from any folder.
 class TProgramFolders {
 public:
     // Looks at the file system, creates nothing.
@@ -58,6 +60,8 @@ public:
     QString PictureFile(const QString &name) const;
     // A page of help/ by its file name, e.g. "orvik_en.htm".
     QString HelpFile(const QString &name) const;
+    // A file of places/ by its name, e.g. "zones.bin"; found as grafika/ is.
+    QString PlacesFile(const QString &name) const;
 
     // Creates the folders that the program writes to, where they are missing.
     void MakeWritableFolders() const;
@@ -67,6 +71,7 @@ private:
     QString m_localities; // folder of lokality.xml
     QString m_pictures;   // grafika/
     QString m_help;       // help/
+    QString m_places;     // places/
     bool m_installed = false;
 };
 

@@ -44,13 +44,20 @@ QString ResultTimeText(TDateTime value, const QString &noEvent, const QLocale &l
 
 QString FormatResultLine(const TResultRequest &request, TDateTime date, TSunTime &sunTime)
 {
+    return FormatResultLine(request, date,
+                            TLineTimes{sunTime.GetEventTime(seSunrise), sunTime.GetEventTime(seNoon),
+                                       sunTime.GetEventTime(seSunset)});
+}
+
+QString FormatResultLine(const TResultRequest &request, TDateTime date, const TLineTimes &times)
+{
     const QString tag = request.basis ? request.texts.*request.basis->tag : QString();
     const QString separator = TimeSeparator(request.locale);
-    QStringList times;
-    for (const TSunEvent event : {seSunrise, seNoon, seSunset})
-        times << EventClockText(sunTime.GetEventTime(event), request.texts.txtNoEvent, separator);
+    QStringList texts;
+    for (const TDateTime time : {times.sunrise, times.noon, times.sunset})
+        texts << EventClockText(time, request.texts.txtNoEvent, separator);
     return request.name + QStringLiteral(", ") + ResultDateText(date, request.locale) + tag
-        + times.join(QStringLiteral(",   ")) + ResultLineEnd;
+        + texts.join(QStringLiteral(",   ")) + ResultLineEnd;
 }
 
 void WriteDayLine(const TResultRequest &request, TSunTime &sunTime, const TLineSink &append)

@@ -42,6 +42,15 @@ QString ResultTimeText(TDateTime value, const QString &noEvent, const QLocale &l
 // solar noon, sunset. The component must hold that date already.
 QString FormatResultLine(const TResultRequest &request, TDateTime date, TSunTime &sunTime);
 
+// The same line of event times computed elsewhere: local dates and times of
+// sunrise, solar noon and sunset, 0 for one that does not occur.
+struct TLineTimes {
+    TDateTime sunrise = 0;
+    TDateTime noon = 0;
+    TDateTime sunset = 0;
+};
+QString FormatResultLine(const TResultRequest &request, TDateTime date, const TLineTimes &times);
+
 // The line of the picked date; the component is set to that date first.
 void WriteDayLine(const TResultRequest &request, TSunTime &sunTime, const TLineSink &append);
 

@@ -1,9 +1,12 @@
 #include "texts/Texts.h"
 
+#include "texts/TimeBases.h"
+
 #include <QStringList>
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -21,10 +24,12 @@ const TSlotRow slotRows[] = {
     {&TTextSlots::txtResultsCet, {" Výsledky v SEČ ", " Results in CET ", " Eredmény CET-ben "}},
     {&TTextSlots::txtResultsCest, {" Výsledky v SELČ ", " Results in CEST ", " Eredmény CEST-ben "}},
     {&TTextSlots::txtResultsLocal, {" Výsledky podľa časovej zóny ", " Results in local time ", " Eredmények helyi idő szerint "}},
+    {&TTextSlots::txtResultsClock, {" Výsledky v zákonnom čase ", " Results in clock time ", " Eredmények törvényes idő szerint "}},
     {&TTextSlots::txtTagUtc, {", [UTC] =>   ", ", [UTC] =>   ", ", [UTC] =>   "}},
     {&TTextSlots::txtTagCet, {", [SEČ] =>   ", ", [CET] =>   ", ", [CET] =>   "}},
     {&TTextSlots::txtTagCest, {", [SELČ] =>   ", ", [CEST] =>   ", ", [CEST] =>   "}},
     {&TTextSlots::txtTagLocal, {", [miestny] =>   ", ", [Local] =>   ", ", [Helyi] =>   "}},
+    {&TTextSlots::txtTagClock, {", [zákonný] =>   ", ", [Clock] =>   ", ", [Törvényes] =>   "}},
     {&TTextSlots::txtTitleWorldMap, {" Mapa sveta", " Chart of the World", " A Föld térképe"}},
     {&TTextSlots::txtTitleSlovakiaMap, {" Mapa Slovenska", " Chart of Slovakia", " Szlovákia térképe"}},
     {&TTextSlots::txtTitleAbout, {" O programe ...", " About ...", " A programról ..."}},
@@ -64,6 +69,7 @@ const TNamedText captionRows[] = {
     {"rbSEC", {"SEČ", "CET", "CET"}},
     {"rbSELC", {"SELČ", "CEST", "CEST"}},
     {"rbMiestny", {"Miestny", "Local", "Helyi"}},
+    {"rbZakonny", {"Zákonný", "Clock", "Törvényes"}},
     {"mnuSubor", {"&Súbor", "&File", "&Fájl"}},
     {"mnuVlastne", {"&Vlastné údaje", "&Own dates", "&Saját adatok"}},
     {"mnuDatabaza", {"Údaje z &databázy", "&Dates from database", "Adatok az &adatbázisból"}},
@@ -96,6 +102,7 @@ const TNamedText hintRows[] = {
     {"rbSEC", {" SEČ - stredoeurópsky čas (UTC + 1h)", " CET - Central Europe Time (UTC + 1h)", " CET - Középeurópai idő (UTC + 1ó)"}},
     {"rbSELC", {" SELČ - stredoeurópsky letný čas (UTC + 2h)", " CEST - Central Europe Summer Time (UTC + 2h)", " CEST - Középeurópai nyári idő (UTC + 2ó)"}},
     {"rbMiestny", {" Miestny čas v lokalite, podľa časovej zóny", " Local time, according to time zone", " Helyi időszámítás időzóna szerint"}},
+    {"rbZakonny", {" Zákonný čas v lokalite podľa jej časového pásma, s letným časom", " Clock time at the locality, by its time zone with daylight saving time", " Törvényes idő a helyszínen, időzónája szerint, nyári időszámítással"}},
     {"Kalendar", {" Kalendár na určenie/výber dátumu", " Calendar for selection of date", " Naptár a dátum kezeléséhez"}},
     {"PolohaD", {" Zemská pologuľa: E = Východná, W = Západná", " Direction: E = East, W = West", " Félteke: E = keleti, W = nyugati"}},
     {"PolohaS", {" Zemská pologuľa: N = Severná, S = Južná", " Direction: N = North, S = South", " Félteke: N = északi, S = déli"}},
@@ -151,8 +158,36 @@ TTextSlots TTextSlots::For(TUiLanguage language)
     return texts;
 }
 
-std::span<const TNamedText> CaptionTexts() { return captionRows; }
-std::span<const TNamedText> HintTexts() { return hintRows; }
+namespace {
+
+// The rows of controls the window has: the radio button of a time basis the
+// window does not offer yet is left out.
+std::vector<TNamedText> WindowRows(std::span<const TNamedText> rows)
+{
+    const std::span<const TTimeBasis> all = AllTimeBases();
+    const auto unoffered = [&all](const TNamedText &row) {
+        return std::any_of(all.begin(), all.end(), [&row](const TTimeBasis &basis) {
+            return !basis.inWindow && qstrcmp(basis.button, row.name) == 0;
+        });
+    };
+    std::vector<TNamedText> shown;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(shown), [&](const TNamedText &row) { return !unoffered(row); });
+    return shown;
+}
+
+} // namespace
+
+std::span<const TNamedText> CaptionTexts()
+{
+    static const std::vector<TNamedText> rows = WindowRows(captionRows);
+    return rows;
+}
+
+std::span<const TNamedText> HintTexts()
+{
+    static const std::vector<TNamedText> rows = WindowRows(hintRows);
+    return rows;
+}
 
 QString GridColumnTitle(int column, TUiLanguage language)
 {

@@ -20,10 +20,12 @@ struct TTextSlots {
     QString txtResultsCet;
     QString txtResultsCest;
     QString txtResultsLocal;
+    QString txtResultsClock;
     QString txtTagUtc;
     QString txtTagCet;
     QString txtTagCest;
     QString txtTagLocal;
+    QString txtTagClock;
     QString txtTitleWorldMap;
     QString txtTitleSlovakiaMap;
     QString txtTitleAbout;
@@ -41,8 +43,11 @@ struct TNamedText {
 };
 
 // Labels, group boxes, radio buttons and menus, in the order they are applied.
+// A time basis's radio button is among them while the window offers the
+// basis (TTimeBasis::inWindow).
 std::span<const TNamedText> CaptionTexts();
-// Controls first, then menu items, in the order they are applied.
+// Controls first, then menu items, in the order they are applied; a time
+// basis's radio button as above.
 std::span<const TNamedText> HintTexts();
 
 QString GridColumnTitle(int column, TUiLanguage language);

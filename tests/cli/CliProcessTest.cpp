@@ -275,6 +275,20 @@ TEST_F(CliProcessTest, WithoutALocalityFileUsesTheDefaultsAndWritesNothing)
     EXPECT_TRUE(listing().isEmpty()) << listing().join(u' ').toStdString();
 }
 
+// The program finds the world's places and zones beside itself, started
+// from any folder; the values are GeoNames' for Bratislava.
+TEST_F(CliProcessTest, FindsTheWorldsPlacesBesideItself)
+{
+    const ProcessRun found = run({"--find", "bratislava", "--limit", "1", "--csv"});
+    EXPECT_EQ(found.exitCode, 0) << found.err.toStdString();
+    EXPECT_EQ(found.out, QByteArray("name,country,latitude,longitude,zone,population\n"
+                                    "SK - Bratislava,SK,48.15,17.116944444444446,Europe/Bratislava,\n"));
+    const ProcessRun world = run({"--find", "bratislava, sk", "--limit", "2", "--ndjson"});
+    EXPECT_TRUE(world.out.contains("\"name\": \"Bratislava\", \"country\": \"SK\", \"latitude\": 48.14816, "
+                                   "\"longitude\": 17.10674, \"zone\": \"Europe/Bratislava\", \"population\": 423737"))
+        << world.out.toStdString();
+}
+
 TEST_F(CliProcessTest, ADamagedLocalityFileIsReportedNotMoved)
 {
     const QByteArray damaged = "<SuborDat><Riadok><Mesto>SK - Zvolen</Mesto>";

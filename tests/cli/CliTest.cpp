@@ -22,12 +22,8 @@ class CliTest : public testing::Test {
 protected:
     TCollectedRun run(const QStringList &arguments) const
     {
-        TCliEnvironment environment;
-        environment.today = QDate(2008, 2, 4);
         // No locality file there: the nine default localities.
-        environment.localityFile = folder.filePath(QStringLiteral("lokality.xml"));
-        environment.locale = QLocale::c();
-        return RunCollected(arguments, environment);
+        return RunCollected(arguments, CliEnvironment(QDate(2008, 2, 4), folder.filePath(QStringLiteral("lokality.xml")), QLocale::c()));
     }
 
     QStringList lines(const QStringList &arguments) const
@@ -114,7 +110,8 @@ TEST_F(CliTest, AFebruaryInCsvHasADayPerLineAndTheReferenceTimes)
     const TCollectedRun result = run({"--place", "SK - Bratislava", "--month", "2024-02", "--csv"});
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
     EXPECT_TRUE(result.output.startsWith(QStringLiteral(
-        "place,latitude,longitude,date,basis,utcOffset,sunrise,noon,sunset,sunriseAbsent,noonAbsent,sunsetAbsent\n")));
+        "place,latitude,longitude,date,basis,zone,utcOffset,sunrise,noon,sunset,sunriseAbsent,noonAbsent,sunsetAbsent,"
+        "dayLengthSeconds,dayLength\n")));
     const TCsv csv(result.output);
     ASSERT_EQ(csv.Rows(), 29);
     const struct {
@@ -132,7 +129,9 @@ TEST_F(CliTest, AFebruaryInCsvHasADayPerLineAndTheReferenceTimes)
         EXPECT_NEAR(csv.At(reference.row, "latitude").toDouble(), 48.15, 1e-9);
         EXPECT_NEAR(csv.At(reference.row, "longitude").toDouble(), 17 + 7 / 60.0 + 1 / 3600.0, 1e-9);
         EXPECT_EQ(csv.At(reference.row, "date"), QLatin1String(reference.date));
-        EXPECT_EQ(csv.At(reference.row, "basis"), QStringLiteral("cet"));
+        // The place's own clock, Central European Time in February.
+        EXPECT_EQ(csv.At(reference.row, "basis"), QStringLiteral("clock"));
+        EXPECT_EQ(csv.At(reference.row, "zone"), QStringLiteral("Europe/Bratislava"));
         EXPECT_EQ(csv.At(reference.row, "utcOffset"), QStringLiteral("+01:00"));
         for (int event = 0; event < 3; ++event) {
             const QString time = csv.At(reference.row, eventNames[event]);
@@ -185,6 +184,8 @@ std::ostream &operator<<(std::ostream &out, const AbsenceCase &c)
 const AbsenceCase absenceCases[] = {
     {"polar day", {"--lat", "78N", "--lon", "15.6E", "--date", "2024-06-21"}, {"polar-day", nullptr, "polar-day"}},
     {"polar night", {"--lat", "78N", "--lon", "15.6E", "--date", "2024-12-21"}, {"polar-night", nullptr, "polar-night"}},
+    {"polar day with every twilight", {"--lat", "78N", "--lon", "15.6E", "--date", "2024-06-21", "--twilight", "all"},
+     {"polar-day", nullptr, "polar-day"}},
     {"an ordinary day", {"--lat", "48N", "--lon", "17E", "--date", "2024-03-20"}, {nullptr, nullptr, nullptr}},
     {"sunrise before the first day", {"--lat", "0N", "--lon", "180E", "--date", "0001-01-01", "--basis", "utc"},
      {"outside-calendar", nullptr, nullptr}},
@@ -244,8 +245,9 @@ TEST_F(CliTest, CsvKeepsEveryFieldOfAPlaceWithoutANameAndQuotesOneWithACommaInIt
 {
     const QStringList unnamed = lines({"--lat", "78N", "--lon", "15.6E", "--date", "2024-12-21", "--csv"});
     ASSERT_EQ(unnamed.size(), 3);
-    EXPECT_TRUE(unnamed[1].startsWith(QStringLiteral(",78,15.6,2024-12-21,cet,+01:00,,2024-12-21T"))) << unnamed[1].toStdString();
-    EXPECT_TRUE(unnamed[1].endsWith(QStringLiteral(",polar-night,,polar-night"))) << unnamed[1].toStdString();
+    EXPECT_TRUE(unnamed[1].startsWith(QStringLiteral(",78,15.6,2024-12-21,clock,Arctic/Longyearbyen,+01:00,,2024-12-21T")))
+        << unnamed[1].toStdString();
+    EXPECT_TRUE(unnamed[1].endsWith(QStringLiteral(",polar-night,,polar-night,0,00:00:00"))) << unnamed[1].toStdString();
     const QString name = QStringLiteral("Zvolen, \"stred\"\nnový riadok");
     const TCollectedRun named = run({"--lat", "48N", "--lon", "17E", "--name", name, "--csv"});
     EXPECT_TRUE(named.output.contains(QStringLiteral("\n\"Zvolen, \"\"stred\"\"\nnový riadok\",48,17,2008-02-04,")))
@@ -328,11 +330,13 @@ TEST_F(CliTest, AMonthOfTextEndsWithAnEmptyLineAndADayWithout)
 {
     const QStringList month = lines({"--place", "SK - Košice", "--month", "2100-02", "--lang", "en"});
     ASSERT_EQ(month.size(), 28 + 2);
-    EXPECT_TRUE(month[0].startsWith(QStringLiteral("SK - Košice, 01.Feb.2100, [CET] =>   "))) << month[0].toStdString();
+    EXPECT_TRUE(month[0].startsWith(QStringLiteral("SK - Košice, 01.Feb.2100, [Clock] =>   "))) << month[0].toStdString();
     EXPECT_TRUE(month[28].isEmpty());
     const QStringList day = lines({"--place", "SK - Košice", "--date", "2100-02-03"});
     ASSERT_EQ(day.size(), 2);
-    EXPECT_TRUE(day[0].startsWith(QStringLiteral("SK - Košice, 03.Feb.2100, [SEČ] =>   "))) << day[0].toStdString();
+    EXPECT_TRUE(day[0].startsWith(QStringLiteral("SK - Košice, 03.Feb.2100, [zákonný] =>   "))) << day[0].toStdString();
+    const QStringList fixed = lines({"--place", "SK - Košice", "--date", "2100-02-03", "--basis", "cet", "--lang", "hu"});
+    EXPECT_TRUE(fixed[0].startsWith(QStringLiteral("SK - Košice, 03.Feb.2100, [CET] =>   "))) << fixed[0].toStdString();
 }
 
 TEST_F(CliTest, EasterAndTheMoonAsTheWindowTellsThem)
@@ -387,13 +391,13 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CliBadInputTest, testing::Values(
     BadCase{"a city alone", {"--place", "SK - Poprad", "--zone", "Bratislava"}, "the nearest: Europe/Bratislava"},
     BadCase{"a zone in lower case", {"--place", "SK - Poprad", "--zone", "europe/bratislava"}, "the nearest: Europe/Bratislava"},
     BadCase{"a POSIX rule", {"--place", "SK - Poprad", "--zone", "CET-1CEST,M3.5.0,M10.5.0/3"}, "not a time zone"},
-    BadCase{"zone beyond twelve hours", {"--place", "SK - Poprad", "--zone", "Pacific/Kiritimati"}, "at most 12"},
     BadCase{"latitude beyond the pole", {"--lat", "91N", "--lon", "0E"}, "--lat \"91N\""},
     BadCase{"latitude with a longitude letter", {"--lat", "48E", "--lon", "0E"}, "not a latitude"},
     BadCase{"minutes of sixty", {"--lat", "48:60N", "--lon", "0E"}, "not a latitude"},
     BadCase{"longitude alone", {"--lon", "19E"}, "both --lat and --lon"},
-    BadCase{"offset of thirteen hours", {"--lat", "0N", "--lon", "0E", "--offset", "+13:00"}, "--offset"},
-    BadCase{"offset minutes past 45", {"--lat", "0N", "--lon", "0E", "--offset", "+1:50"}, "--offset"},
+    BadCase{"offset past fourteen hours", {"--lat", "0N", "--lon", "0E", "--offset", "+14:30"}, "from -12:00 to +14:00"},
+    BadCase{"offset past twelve hours west", {"--lat", "0N", "--lon", "0E", "--offset", "-12:15"}, "--offset \"-12:15\""},
+    BadCase{"offset minutes of sixty", {"--lat", "0N", "--lon", "0E", "--offset", "+1:60"}, "--offset"},
     BadCase{"offset for a file's place", {"--place", "SK - Poprad", "--offset", "+1:00"}, "--offset is for"},
     BadCase{"unknown language", {"--place", "SK - Poprad", "--lang", "de"}, "--lang \"de\""},
     BadCase{"two formats", {"--place", "SK - Poprad", "--csv", "--json"}, "only one of"},
@@ -418,7 +422,23 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CliBadInputTest, testing::Values(
     BadCase{"a line break in a value", {"--place", "SK -\r\nZ\x01"}, "no place \"SK -\\r\\nZ\\u0001\""},
     BadCase{"a device as the locality file", {"--db", "/dev/zero", "--all-places"}, "\"/dev/zero\" is not a file"},
     BadCase{"a folder as the locality file", {"--db", "/tmp", "--all-places"}, "\"/tmp\" is not a file"},
-    BadCase{"a date twice", {"--place", "SK - Poprad", "--date", "2024-01-01", "--date", "2024-01-02"}, "more than once"}));
+    BadCase{"a date twice", {"--place", "SK - Poprad", "--date", "2024-01-01", "--date", "2024-01-02"}, "more than once"},
+    BadCase{"unknown twilight", {"--place", "SK - Poprad", "--twilight", "dusk", "--csv"}, "--twilight \"dusk\""},
+    BadCase{"twilight in result lines", {"--place", "SK - Poprad", "--twilight", "civil"}, "needs --csv, --json or --ndjson"},
+    BadCase{"twilight with easter", {"--easter", "2024", "--twilight", "all"}, "--easter does not go with --twilight"},
+    BadCase{"a moment without its time", {"--place", "SK - Poprad", "--at", "2024-06-21"}, "YYYY-MM-DDTHH:MM"},
+    BadCase{"a moment past midnight", {"--place", "SK - Poprad", "--at", "2024-06-21T24:00"}, "no such time of day"},
+    BadCase{"a moment on no day", {"--place", "SK - Poprad", "--at", "2023-02-29T12:00"}, "no such day"},
+    BadCase{"a moment and a day", {"--place", "SK - Poprad", "--at", "2024-06-21T12:00", "--date", "2024-06-21"}, "--at does not go with --date"},
+    BadCase{"a moment with twilight", {"--place", "SK - Poprad", "--at", "2024-06-21T12:00", "--twilight", "civil"}, "--at does not go with --twilight"},
+    BadCase{"a moment without a place", {"--at", "2024-06-21T12:00"}, "no place given"},
+    BadCase{"find with a place", {"--find", "zilina", "--place", "SK - Poprad"}, "--find does not go with --place"},
+    BadCase{"find with a day", {"--find", "zilina", "--date", "2024-01-01"}, "--find does not go with --date"},
+    BadCase{"find and a moment", {"--find", "zilina", "--at", "2024-06-21T12:00"}, "give only one of"},
+    BadCase{"find nothing", {"--find", " "}, "nothing to look for"},
+    BadCase{"a limit of none", {"--find", "zilina", "--limit", "0"}, "--limit \"0\": not a count"},
+    BadCase{"a limit without find", {"--place", "SK - Poprad", "--limit", "5"}, "--limit goes with --find"},
+    BadCase{"the window's basis numbers", {"--place", "SK - Poprad", "--basis", "4"}, "not one of utc, cet, cest, local, clock"}));
 
 TEST_F(CliTest, ADamagedLocalityFileIsReportedAndLeftAlone)
 {
@@ -474,12 +494,17 @@ QString ManualPage()
 TEST(CliDocumentation, NamesEveryFieldReasonAndOption)
 {
     const QString manual = ManualPage();
-    const QString help = RunCollected({QStringLiteral("-h")}, {QDate(2024, 1, 1), QStringLiteral("/x/lokality.xml"), QLocale::c()}).output;
+    const QString help = RunCollected({QStringLiteral("-h")}, CliEnvironment(QDate(2024, 1, 1), QStringLiteral("/x/lokality.xml"), QLocale::c())).output;
     EXPECT_TRUE(help.contains(QStringLiteral("/x/lokality.xml"))) << "where the locality file is read from";
-    QStringList names{QStringLiteral("polar-day"), QStringLiteral("polar-night"), QStringLiteral("outside-calendar"),
-                      QStringLiteral("null"), QStringLiteral("0.833"), QStringLiteral("proleptic Gregorian"),
-                      QStringLiteral("9999")};
+    QStringList names{QStringLiteral("polar-day"),   QStringLiteral("polar-night"),         QStringLiteral("outside-calendar"),
+                      QStringLiteral("skipped-day"), QStringLiteral("null"),                QStringLiteral("0.833"),
+                      QStringLiteral("9999"),        QStringLiteral("proleptic Gregorian"), QStringLiteral("+00:57:44"),
+                      QStringLiteral("+14:00"),      QStringLiteral("GeoNames")};
     for (const TOutputField &field : OutputFields())
+        names << QLatin1String(field.name);
+    for (const TPositionField &field : PositionFields())
+        names << QLatin1String(field.name);
+    for (const TFoundField &field : FoundFields())
         names << QLatin1String(field.name);
     for (const TOptionRow &option : CliOptions())
         names << QStringLiteral("--") + QLatin1String(option.name);

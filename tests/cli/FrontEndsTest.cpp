@@ -96,7 +96,7 @@ protected:
         arguments << QStringLiteral("--date") << c.day.toString(Qt::ISODate) << QStringLiteral("--basis")
                   << QLatin1String(c.basis) << QStringLiteral("--lang") << QLatin1String(c.language);
         // The window made lokality.xml with the defaults in its folder.
-        const TCollectedRun result = RunCollected(arguments, {c.day, path(QStringLiteral("lokality.xml")), locale});
+        const TCollectedRun result = RunCollected(arguments, CliEnvironment(c.day, path(QStringLiteral("lokality.xml")), locale));
         EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
         return result.output;
     }

@@ -14,7 +14,7 @@ orvik_layer(table      astro texts platform localities results widgets Qt6::Widg
 orvik_layer(windows    astro texts platform localities results widgets Qt6::Widgets)
 orvik_layer(chart      astro texts platform localities results widgets table Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
 orvik_layer(app        astro texts platform localities results widgets table windows chart Qt6::Widgets)
-orvik_layer(cli        astro texts platform localities results Qt6::Core)
+orvik_layer(cli        astro places texts platform localities results Qt6::Core)
 
 # The include folders of outside libraries other than Qt, whose headers are
 # found by module in Qt's own include folder.

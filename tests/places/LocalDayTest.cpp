@@ -2,8 +2,6 @@
 #include "PlacesTestSupport.h"
 #include "places/ZoneMap.h"
 
-#include <QMap>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -129,49 +127,17 @@ const ZonePlace changingZones[] = {
     {"Pacific/Kwajalein", 9.0833, 167.3333},   {"America/Sitka", 57.1764, -135.3019},
 };
 
-// A change of a zone's offset, and the zone's offset at an instant from all of them.
-struct Change {
-    qint64 atMs; // the first instant of the new offset
-    int before;
-    int after;
-};
-
-int OffsetAt(const QList<Change> &changes, qint64 ms)
+QList<QByteArray> ChangingZoneNames()
 {
-    int offset = changes.front().before;
-    for (const Change &change : changes) {
-        if (change.atMs <= ms)
-            offset = change.after;
-    }
-    return offset;
-}
-
-// The zones' changes as Python's zoneinfo finds them in the system's tzdata.
-QMap<QByteArray, QList<Change>> ZoneinfoChanges()
-{
-    QStringList arguments{PlacesTestFile("zone_changes.py")};
+    QList<QByteArray> names;
     for (const ZonePlace &place : changingZones)
-        arguments << QLatin1String(place.zone);
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), arguments);
-    if (!python.waitForFinished(120'000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        ADD_FAILURE() << "python3 zone_changes.py: " << python.readAllStandardError().toStdString();
-        return {};
-    }
-    QMap<QByteArray, QList<Change>> changes;
-    for (const QByteArray &line : python.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() != 4)
-            continue;
-        const QDateTime at = QDateTime::fromString(QString::fromLatin1(fields[1]), Qt::ISODate);
-        changes[fields[0]].append({at.toMSecsSinceEpoch(), fields[2].toInt(), fields[3].toInt()});
-    }
-    return changes;
+        names << place.zone;
+    return names;
 }
 
 TEST(LocalDayTest, EveryEventOfAChangeDayHasTheOffsetInForceAtItsInstant)
 {
-    const QMap<QByteArray, QList<Change>> changes = ZoneinfoChanges();
+    const QMap<QByteArray, QList<Change>> changes = ZoneinfoChanges(ChangingZoneNames());
     for (const ZonePlace &place : changingZones) {
         const QList<Change> &zoneChanges = changes[place.zone];
         ASSERT_FALSE(zoneChanges.isEmpty()) << place.zone;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QMap>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,3 +60,47 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A change of a zone's offset, and the zone's offset at an instant from all of them.
+struct Change {
+    qint64 atMs; // the first instant of the new offset
+    int before;
+    int after;
+};
+
+inline int OffsetAt(const QList<Change> &changes, qint64 ms)
+{
+    int offset = changes.front().before;
+    for (const Change &change : changes) {
+        if (change.atMs <= ms)
+            offset = change.after;
+    }
+    return offset;
+}
+
+// The zones' changes as Python's zoneinfo finds them in the system's tzdata,
+// from 1880 to 2030 unless other years are given.
+inline QMap<QByteArray, QList<Change>> ZoneinfoChanges(const QList<QByteArray> &zones, int firstYear = 0,
+                                                       int lastYear = 0)
+{
+    QStringList arguments{PlacesTestFile("zone_changes.py")};
+    if (firstYear > 0)
+        arguments << QStringLiteral("--years") << QString::number(firstYear) << QString::number(lastYear);
+    for (const QByteArray &zone : zones)
+        arguments << QString::fromLatin1(zone);
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!python.waitForFinished(120'000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        ADD_FAILURE() << "python3 zone_changes.py: " << python.readAllStandardError().toStdString();
+        return {};
+    }
+    QMap<QByteArray, QList<Change>> changes;
+    for (const QByteArray &line : python.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 4)
+            continue;
+        const QDateTime at = QDateTime::fromString(QString::fromLatin1(fields[1]), Qt::ISODate);
+        changes[fields[0]].append({at.toMSecsSinceEpoch(), fields[2].toInt(), fields[3].toInt()});
+    }
+    return changes;
+}

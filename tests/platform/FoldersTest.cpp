@@ -114,6 +114,30 @@ TEST_F(ProgramFolders, OnlyTheFoldersWrittenToAreMade)
     EXPECT_FALSE(QFileInfo::exists(in("work")));
 }
 
+// The places' data lies with the pictures: installed, in the data folder;
+// otherwise in the start folder where it holds them, else beside the program.
+TEST_F(ProgramFolders, FindThePlacesWhereThePicturesAre)
+{
+    const struct {
+        const char *executableDir;
+        const char *currentDir;
+        std::vector<const char *> folders;
+        const char *zones;
+    } cases[] = {
+        {"usr/bin", "work", {"usr/bin", "usr/share/orvik", "work/places"}, "usr/share/orvik/places/zones.bin"},
+        {"build/bin", "work", {"build/bin/places", "work"}, "build/bin/places/zones.bin"},
+        {"build/bin", "work", {"build/bin/places", "work/places"}, "work/places/zones.bin"},
+    };
+    for (const auto &c : cases) {
+        for (const char *folder : c.folders)
+            ASSERT_TRUE(QDir().mkpath(in(folder))) << folder;
+        const TProgramFolders folders = TProgramFolders::Choose(facts(c.executableDir, c.currentDir));
+        EXPECT_EQ(folders.PlacesFile(QStringLiteral("zones.bin")), in(c.zones)) << c.zones;
+        ASSERT_TRUE(QDir(root.path()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(root.path()));
+    }
+}
+
 TEST_F(ProgramFolders, ABuildWithoutInstallFoldersIsNeverInstalled)
 {
     ASSERT_TRUE(QDir().mkpath(in("bin")));
