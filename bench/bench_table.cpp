@@ -23,8 +23,7 @@ public:
     {
         return defaultButton;
     }
-    int choice(QWidget *, Icon, const QString &, const QString &, const QStringList &, int defaultButton,
-               int) override
+    int choice(QWidget *, Icon, const QString &, const QString &, const QStringList &, int defaultButton, int) override
     {
         return defaultButton;
     }

@@ -178,9 +178,9 @@ bool TfrmOrvik::FormClose()
     // Changes the locality file did not take go with the window: the user decides.
     if (m_database->Unsaved()) {
         const QString file = QDir::toNativeSeparators(QFileInfo(m_database->Path()).absoluteFilePath());
-        const IDialogs::Answer answer =
-            ::ShowBox(m_dialogs, this, IDialogs::Icon::Warning, Boxes::UnsavedLocalities, m_state.Language(),
-                      {.arguments = {file}, .buttons = IDialogs::Buttons::YesNo, .defaultButton = IDialogs::Answer::No});
+        const IDialogs::Answer answer = ::ShowBox(
+            m_dialogs, this, IDialogs::Icon::Warning, Boxes::UnsavedLocalities, m_state.Language(),
+            {.arguments = {file}, .buttons = IDialogs::Buttons::YesNo, .defaultButton = IDialogs::Answer::No});
         if (answer != IDialogs::Answer::Yes)
             return false;
     }
@@ -589,7 +589,8 @@ void TfrmOrvik::OfferReload(const TLocalityFileChanged &changed)
     }
     enum { reloadAndApply, reloadWithout, cancel };
     const int chosen = m_dialogs.choice(
-        this, IDialogs::Icon::Warning, title, reason + QStringLiteral("\n\r\n\r") + Boxes::LocalityFileReload.text.in(language),
+        this, IDialogs::Icon::Warning, title,
+        reason + QStringLiteral("\n\r\n\r") + Boxes::LocalityFileReload.text.in(language),
         {Boxes::ReloadAndApply.in(language), Boxes::ReloadWithout.in(language), Boxes::ReloadCancel.in(language)},
         reloadAndApply, cancel);
     if (chosen == reloadAndApply || chosen == reloadWithout)
