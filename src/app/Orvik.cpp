@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/WindowPlace.h"
 #include "astro/MoonPhase.h"
+#include "chart/Graf.h"
 #include "localities/LocalityDatabase.h"
 #include "platform/Guard.h"
 #include "results/DateText.h"
@@ -12,6 +13,7 @@
 #include "results/ResultLines.h"
 #include "table/TableWriter.h"
 #include "texts/Author.h"
+#include "texts/ChartTexts.h"
 #include "widgets/Look.h"
 #include "widgets/NamedControls.h"
 #include "windows/AuxiliaryWindows.h"
@@ -80,6 +82,8 @@ void TfrmOrvik::ConnectHandlers()
                                                     std::array<QAction *, 2>{mnuSvet, mnuSlovensko}, this);
     m_tableWriter = std::make_unique<TTableWriter>(TTableHost{
         this, &m_dialogs, [this] { return m_state.Language(); }, {ProgramTitle, AuthorName, AuthorWebAddress}});
+    // Its window is made when it is first opened: the chart costs nothing at start-up.
+    m_sunChart = std::make_unique<TSunChartOpener>(m_dialogs, m_env.locale, this);
 
     // Every handler runs guarded: a failure ends it in the general error box.
     auto handler = [this](void (TfrmOrvik::*method)()) { return Guarded(m_dialogs, this, [this, method] { (this->*method)(); }); };
@@ -89,6 +93,14 @@ void TfrmOrvik::ConnectHandlers()
     connect(grpLokality, &TLocationGroup::nameChanged, this, handler(&TfrmOrvik::LocationTyped));
     connect(StringGrid1, &TLocalityGrid::picked, this, handler(&TfrmOrvik::VyberLOK));
     connect(m_database.get(), &TLocalityDatabase::changed, this, &TfrmOrvik::UpdateDeleteState);
+    connect(Timer2, &QTimer::timeout, this, handler(&TfrmOrvik::ShowMapMoment));
+    // The world map's command is checked while the map is open.
+    connect(mnuSvet, &QAction::toggled, Timer2, [this](bool open) { open ? Timer2->start() : Timer2->stop(); });
+    for (const TMap map : {TMap::World, TMap::Slovakia}) {
+        connect(&m_windows->Map(map), &TMapOpener::picked, this, [this](double latitude, double longitudeEast) {
+            Guard([&] { MapPicked(latitude, longitudeEast); });
+        });
+    }
 
     connect(&m_state, &TOrvikState::languageChanged, this, handler(&TfrmOrvik::LanguageChanged));
     connect(&m_state, &TOrvikState::basisChanged, this, handler(&TfrmOrvik::ShowBasis));
@@ -270,6 +282,25 @@ void TfrmOrvik::ShowResults()
         const TDateTime time = m_sunTime.GetEventTime(sunEvent);
         label->setText(ShowsAsEventTime(time) ? EventTimeText(time, m_env.locale) : m_texts.txtNoEvent);
     }
+    if (noPlace) {
+        DayLength->clear();
+        return;
+    }
+    DayLength->setText(DayLengthText());
+    FollowResults();
+}
+
+QString TfrmOrvik::DayLengthText()
+{
+    // With the colons of the times above it.
+    const QString length = LengthText(m_sunTime.GetDayLength(), u":");
+    // On the first or last day of a polar day or night only one of them is missing.
+    for (const TSunEvent sunEvent : {seSunrise, seSunset}) {
+        const TEventStatus status = m_sunTime.GetEventStatus(sunEvent);
+        if (status != TEventStatus::Occurs)
+            return length + QStringLiteral("  ") + ChartTexts::PolarCaseName(status).in(m_state.Language());
+    }
+    return length;
 }
 
 // ---------------------------------------------------------------- language
@@ -293,7 +324,10 @@ void TfrmOrvik::LanguageChanged()
 {
     ShowLanguage();
     RefreshLanguageTexts();
+    // The no-event word and the polar case in the new language too.
+    ShowResults();
     m_tableWriter->ApplyLanguage(m_state.Language());
+    m_sunChart->ApplyTexts(m_state.Language());
 }
 
 void TfrmOrvik::ShowLanguage()
@@ -441,6 +475,7 @@ void TfrmOrvik::KalendarChange()
     SetDateState(day);
     m_sunTime.SetDate(day);
     ShowResults();
+    ShowMapMoment();
 }
 
 void TfrmOrvik::ShowBasis()
@@ -707,7 +742,13 @@ void TfrmOrvik::mnuFazaMesiacaClick()
 {
     m_windows->ShowMoonPhase(KalendarValue(), m_texts.txtTitleMoon, m_state.Language());
 }
-void TfrmOrvik::mnuSvetClick() { m_windows->OpenMap(TMap::World, m_texts, m_state.Language()); }
+void TfrmOrvik::mnuGrafClick() { m_sunChart->Open(ChartInputs(), m_state.Language()); }
+void TfrmOrvik::mnuSvetClick()
+{
+    // The night of this minute, not of the last pick's.
+    ShowMapMoment();
+    m_windows->OpenMap(TMap::World, m_texts, m_state.Language());
+}
 void TfrmOrvik::mnuSlovenskoClick() { m_windows->OpenMap(TMap::Slovakia, m_texts, m_state.Language()); }
 void TfrmOrvik::mnuPomocClick() { m_windows->OpenHelp(m_state.Language()); }
 void TfrmOrvik::mnuOnLineClick() { m_windows->OpenOnLineHelp(m_state.Language()); }
@@ -722,4 +763,44 @@ void TfrmOrvik::mnuTabulkaMesClick() { m_tableWriter->WriteMonth(ResultRequest()
 TResultRequest TfrmOrvik::ResultRequest() const
 {
     return {m_state.Place()[lfMesto], KalendarValue(), m_state.Basis(), m_texts, m_env.locale};
+}
+
+// ---------------------------------------------------------------- the Sun chart and the maps
+
+void TfrmOrvik::FollowResults()
+{
+    // The component's angles, as the results were computed from them; maps count longitude east.
+    m_windows->SetMapPlace(m_state.Place()[lfMesto], double(m_sunTime.Latitude().GetValue()),
+                           -double(m_sunTime.Longitude().GetValue()));
+    m_sunChart->Follow(ChartInputs());
+}
+
+TChartInputs TfrmOrvik::ChartInputs()
+{
+    const TChartPlace place{m_state.Place()[lfMesto], m_sunTime.Latitude().GetValue(),
+                            m_sunTime.Longitude().GetValue()};
+    // The component's zone: one the component refused is not the results' clock.
+    return {place, ChartClockOf(*m_state.Basis(), m_sunTime.TimeZone()), Kalendar->date(), ToQDate(m_env.today())};
+}
+
+QDateTime TfrmOrvik::MapMoment() const
+{
+    return QDateTime(Kalendar->date(), m_env.timeOfDay());
+}
+
+void TfrmOrvik::ShowMapMoment()
+{
+    m_windows->SetMapMoment(MapMoment());
+}
+
+void TfrmOrvik::MapPicked(double latitude, double longitudeEast)
+{
+    // The clock offset stays as it was: a map knows no zones.
+    TLocality place = m_state.Place() == TLocality{} ? TLocationGroup::OwnDataStart() : m_state.Place();
+    place[lfMesto].clear();
+    SetAngleFields(place, LatitudeFields, latitude);
+    SetAngleFields(place, LongitudeFields, longitudeEast);
+    m_state.SetEntryMode(TEntryMode::OwnData);
+    m_state.SetPlace(place);
+    m_statusPanels[0]->setText(m_texts.txtOwnData);
 }

@@ -10,6 +10,7 @@
 #include "texts/TimeBases.h"
 #include "windows/Desktop.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QMainWindow>
 
@@ -24,6 +25,7 @@ enum class TPendingUse;
 class TLocalityGrid;
 class TLocationGroup;
 class TNamedControls;
+class TSunChartOpener;
 class TTableWriter;
 class QAction;
 class QDateEdit;
@@ -31,6 +33,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QTimer;
+struct TChartInputs;
 struct TResultRequest;
 
 // What the main window takes from outside; tests pass their own.
@@ -39,6 +42,7 @@ struct TOrvikEnvironment {
     TProgramFolders folders; // orvik.ini, lokality.xml, the pictures and the help pages
     TZoneSource zoneSource;
     std::function<TDateTime()> today;
+    std::function<QTime()> timeOfDay; // local, now: the moment the world map veils the night for
     QLocale locale; // dates, the date picker and the order of localities
     TDesktop desktop; // opens help pages and addresses, runs modal windows
 };
@@ -115,6 +119,7 @@ private:
     void mnuTabulkaMesClick();
     void mnuVelkaNocClick();
     void mnuFazaMesiacaClick();
+    void mnuGrafClick();
     void mnuSvetClick();
     void mnuSlovenskoClick();
     void mnuPomocClick();
@@ -174,6 +179,19 @@ private:
 
     TResultRequest ResultRequest() const;
 
+    // The windows that show the place and the day beside this one: the Sun
+    // chart and the maps follow the results.
+    void FollowResults();
+    TChartInputs ChartInputs();
+    // The picked date at the time of day now, for the world map's night.
+    QDateTime MapMoment() const;
+    void ShowMapMoment();
+    // A click on a map: its place in own data, computed.
+    void MapPicked(double latitude, double longitudeEast);
+    // How long the Sun stands above the horizon, and where a sunrise or
+    // sunset does not occur, which case it is.
+    QString DayLengthText();
+
     TOrvikEnvironment m_env;
     IDialogs &m_dialogs;
     TSunTime m_sunTime;
@@ -185,6 +203,7 @@ private:
     std::unique_ptr<TNamedControls> m_named; // the controls and commands the texts go to
     std::unique_ptr<TAuxiliaryWindows> m_windows;
     std::unique_ptr<TTableWriter> m_tableWriter;
+    std::unique_ptr<TSunChartOpener> m_sunChart;
 
     bool m_databaseDamaged = false;
     int m_abortTicks = 0;
@@ -197,6 +216,7 @@ private:
     TDateTime m_startDate = 0;
 
     QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr; // the world map's moment, while it is open
     TLocalityGrid *StringGrid1 = nullptr;
     TLocationGroup *grpLokality = nullptr;
     QDateEdit *Kalendar = nullptr;
@@ -206,6 +226,7 @@ private:
     QLabel *Sunrise = nullptr;
     QLabel *Noon = nullptr;
     QLabel *Sunset = nullptr;
+    QLabel *DayLength = nullptr; // and the polar day or night after it
     QLabel *m_statusPanels[3] = {};
 
     QAction *mnuVlastne = nullptr;
@@ -218,6 +239,7 @@ private:
     QAction *mnuSlovensko = nullptr;
     QAction *mnuVelkaNoc = nullptr;
     QAction *mnuFazaMesiaca = nullptr;
+    QAction *mnuGraf = nullptr;
     QAction *mnuTabulka = nullptr;
     QAction *mnuTabulkaMes = nullptr;
     QAction *mnuPomoc = nullptr;

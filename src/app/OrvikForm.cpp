@@ -54,6 +54,9 @@ void TfrmOrvik::BuildForm()
 
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(1000);
+    // The night moves a quarter of a degree a minute, under a pixel of the world map.
+    Timer2 = named(new QTimer(this), "Timer2");
+    Timer2->setInterval(60'000);
 
     // Fixed size that still follows the captions of the language in force.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -103,17 +106,27 @@ QWidget *TfrmOrvik::BuildResultsGroup()
     };
     QFont normal = grpVysledky->font();
     normal.setBold(false);
+    const auto value = [&normal](const char *name) {
+        auto *label = named(new QLabel, name);
+        label->setFont(normal);
+        setBlueText(label);
+        return label;
+    };
+    const auto caption = [&normal, grid](const char *name, int row) {
+        auto *label = named(new QLabel, name);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setFont(normal);
+        grid->addWidget(label, row, 0);
+    };
     for (int i = 0; i < 3; ++i) {
-        auto *caption = named(new QLabel, rows[i].caption);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        caption->setFont(normal);
-        auto *time = named(new QLabel, rows[i].time);
-        time->setFont(normal);
-        setBlueText(time);
-        grid->addWidget(caption, i, 0);
-        grid->addWidget(time, i, 1);
-        this->*rows[i].field = time;
+        caption(rows[i].caption, i);
+        this->*rows[i].field = value(rows[i].time);
+        grid->addWidget(this->*rows[i].field, i, 1);
     }
+    // The day length, and after it the polar day or night where it is one.
+    caption("lblDlzkaDna", 3);
+    DayLength = value("DayLength");
+    grid->addWidget(DayLength, 3, 1);
     grid->setColumnStretch(1, 1);
     return grpVysledky;
 }
@@ -148,6 +161,7 @@ void TfrmOrvik::BuildCommands()
         {&TfrmOrvik::mnuSlovensko, "mnuSlovensko", &TfrmOrvik::mnuSlovenskoClick},
         {&TfrmOrvik::mnuVelkaNoc, "mnuVelkaNoc", &TfrmOrvik::mnuVelkaNocClick},
         {&TfrmOrvik::mnuFazaMesiaca, "mnuFazaMesiaca", &TfrmOrvik::mnuFazaMesiacaClick},
+        {&TfrmOrvik::mnuGraf, "mnuGraf", &TfrmOrvik::mnuGrafClick},
         {&TfrmOrvik::mnuTabulka, "mnuTabulka", &TfrmOrvik::mnuTabulkaClick},
         {&TfrmOrvik::mnuTabulkaMes, "mnuTabulkaMes", &TfrmOrvik::mnuTabulkaMesClick},
         {&TfrmOrvik::mnuPomoc, "mnuPomoc", &TfrmOrvik::mnuPomocClick},
@@ -205,7 +219,7 @@ void TfrmOrvik::BuildMenus()
     QMenu *nastroje = top("mnuNastroje");
     nastroje->addActions({mnuSvet, mnuSlovensko});
     nastroje->addSeparator();
-    nastroje->addActions({mnuVelkaNoc, mnuFazaMesiaca});
+    nastroje->addActions({mnuVelkaNoc, mnuFazaMesiaca, mnuGraf});
     nastroje->addSeparator();
     nastroje->addActions({mnuTabulka, mnuTabulkaMes});
 
@@ -236,6 +250,7 @@ void TfrmOrvik::BuildToolBar()
         {nullptr, nullptr, 0},
         {&TfrmOrvik::mnuVelkaNoc, "btnVelkaNoc", 4},
         {&TfrmOrvik::mnuFazaMesiaca, "btnFazeMesiaca", 5},
+        {&TfrmOrvik::mnuGraf, "btnGraf", 10},
         {nullptr, nullptr, 0},
         {&TfrmOrvik::mnuTabulka, "btnTabulka", 8},
         {&TfrmOrvik::mnuTabulkaMes, "btnTabulkaMes", 9},

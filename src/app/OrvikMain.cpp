@@ -60,6 +60,7 @@ void ShowLockProblem(IDialogs &dialogs, const TSingleInstance &instance, TSingle
 int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &started)
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(StyleWithDeferredExtensionIcons());
     // The windows' class is the desktop file's id, so the desktop puts them
     // with the program's launcher. No application display name: Qt would
     // append it to every window title.
@@ -93,6 +94,7 @@ int RunOrvik(int argc, char **argv, const std::function<void(TfrmOrvik &)> &star
     environment.folders.MakeWritableFolders();
     environment.zoneSource = &SystemZoneRecord;
     environment.today = &Dates::Today;
+    environment.timeOfDay = &Dates::TimeOfDayNow;
     environment.locale = QLocale();
     environment.desktop = SystemDesktop();
 

@@ -163,15 +163,14 @@ void DrawPolarLabels(QPainter &painter, const std::vector<TChartDay> &days, cons
         while (end < days.size() && days[end].PolarCase() == polar)
             ++end;
         if (polar != TEventStatus::Occurs) {
-            const bool up = polar == TEventStatus::PolarDay;
-            const QString text = (up ? ChartTexts::PolarDay : ChartTexts::PolarNight).in(language);
+            const QString text = ChartTexts::PolarCaseName(polar).in(language);
             // In the evening, clear of solar noon's curve and of the day length's at either edge.
             const qreal y = axes.TimeY(19.5 * 60);
             const QRectF run(QPointF(axes.ColumnLeft(int(first)), y - legendRow / 2),
                              QPointF(axes.ColumnLeft(int(end)), y + legendRow / 2));
             // A run too short for its name is told by its skies and the pointer's text.
             if (metrics.horizontalAdvance(text) + padding <= run.width()) {
-                painter.setPen(LookOf(up ? TSky::Day : TSky::Night).ink);
+                painter.setPen(LookOf(polar == TEventStatus::PolarDay ? TSky::Day : TSky::Night).ink);
                 painter.drawText(run, Qt::AlignCenter, text);
             }
         }
@@ -541,9 +540,7 @@ void TChartPicture::DrawDay(QPainter &painter, QSizeF size, std::optional<QPoint
     const TChartDay day = ChartDay(m_inputs.picked, m_inputs.place, m_inputs.clock.hoursAfterUtc);
     QString extra = ChartTexts::DayLength.in(m_language) + u' ' + ChartLengthText(day.dayLength, m_locale);
     if (day.PolarCase() != TEventStatus::Occurs)
-        extra = (day.PolarCase() == TEventStatus::PolarDay ? ChartTexts::PolarDay : ChartTexts::PolarNight)
-                    .in(m_language)
-            + QStringLiteral(" · ") + extra;
+        extra = ChartTexts::PolarCaseName(day.PolarCase()).in(m_language) + QStringLiteral(" · ") + extra;
     DrawTitle(painter, size, m_locale.toString(m_inputs.picked, QLocale::LongFormat), extra);
 
     // The skies by the Sun's altitude, each above its horizon.

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -145,6 +146,18 @@ char OtherHemisphere(const TAngleFields &angle, char letter)
 char HemisphereOf(const TAngleFields &angle, const QString &text)
 {
     return text == QLatin1Char(angle.northOrEast) ? angle.northOrEast : OtherHemisphere(angle, angle.northOrEast);
+}
+
+void SetAngleFields(TLocality &locality, const TAngleFields &angle, double degrees)
+{
+    constexpr long long secondsPerDegree = 3600;
+    const long long seconds = std::min(std::llround(std::fabs(degrees) * secondsPerDegree),
+                                       angle.maxDegrees * secondsPerDegree);
+    locality[angle.degrees] = QString::number(seconds / secondsPerDegree);
+    locality[angle.minutes] = QString::number(seconds / 60 % 60);
+    locality[angle.seconds] = QString::number(seconds % 60);
+    locality[angle.hemisphere] =
+        QLatin1Char(degrees < 0 ? OtherHemisphere(angle, angle.northOrEast) : angle.northOrEast);
 }
 
 std::optional<FieldRange> NumericRange(TLocalityField field)

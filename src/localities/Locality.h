@@ -89,6 +89,10 @@ int MaxAnglePart(const TAngleFields &angle, int degrees);
 char OtherHemisphere(const TAngleFields &angle, char letter);
 // The hemisphere letter that a record's text stands for.
 char HemisphereOf(const TAngleFields &angle, const QString &text);
+// Writes the angle into the record's fields from signed degrees, north and
+// east positive, to the nearest second: -33.8688 as a latitude gives 33, 52,
+// 8 and "S". Beyond the angle's bounds it stops at them.
+void SetAngleFields(TLocality &locality, const TAngleFields &angle, double degrees);
 
 // The bounds of a numeric field; nothing for the name and the hemisphere letters.
 std::optional<FieldRange> NumericRange(TLocalityField field);

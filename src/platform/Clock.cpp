@@ -12,4 +12,9 @@ TDateTime Today()
     return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+QTime TimeOfDayNow()
+{
+    return QTime::currentTime();
+}
+
 } // namespace Dates

@@ -2,9 +2,15 @@
 
 #include "astro/DateTime.h"
 
+#include <QTime>
+
 namespace Dates {
 
-// The local date today, time 0: the one place the program reads the clock.
+// The local date today, time 0: with TimeOfDayNow, the one place the
+// program reads the clock.
 TDateTime Today();
+
+// The local time of day now, to the millisecond.
+QTime TimeOfDayNow();
 
 } // namespace Dates

@@ -1,5 +1,6 @@
 #include "results/DateText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -42,6 +43,12 @@ QString ClockText(const TClockReading &clock, QStringView separator)
     text.append(separator);
     AppendPadded(text, clock.second, 2);
     return text;
+}
+
+QString LengthText(long double minutes, QStringView separator)
+{
+    const qint64 ms = std::clamp<qint64>(std::llround(minutes * 60'000), 0, msPerDay);
+    return ClockText({{}, int(ms / 3'600'000), int(ms / 60'000 % 60), int(ms / 1000 % 60), int(ms % 1000)}, separator);
 }
 
 QDateTime ToQDateTime(TDateTime value)

@@ -30,6 +30,10 @@ void AppendPadded(QString &text, int value, int width);
 // "hh:nn:ss" of the reading, the separator between the parts.
 QString ClockText(const TClockReading &clock, QStringView separator);
 
+// "hh:nn:ss" of a length of time in minutes, from none to 24 hours, taken to
+// the nearest millisecond and then cut, as a clock's time is.
+QString LengthText(long double minutes, QStringView separator);
+
 // The same reading as a date and time of no zone (kept as UTC so that
 // nothing converts them).
 QDateTime ToQDateTime(TDateTime value);

@@ -289,8 +289,7 @@ QString ChartClockText(Real minutes, const QLocale &locale, bool withSeconds)
 
 QString ChartLengthText(Real minutes, const QLocale &locale)
 {
-    return ClockPartsText(std::clamp<qint64>(std::llround(minutes * msPerMinute), 0, msPerDay), TimeSeparator(locale),
-                          true);
+    return LengthText(minutes, TimeSeparator(locale));
 }
 
 QString ChartDayText(const TChartDay &day, TUiLanguage language, const QLocale &locale)
@@ -305,7 +304,7 @@ QString ChartDayText(const TChartDay &day, TUiLanguage language, const QLocale &
         ChartTexts::DayLength.in(language) + u' ' + ChartLengthText(day.dayLength, locale),
     };
     if (day.PolarCase() != TEventStatus::Occurs)
-        parts << (day.PolarCase() == TEventStatus::PolarDay ? ChartTexts::PolarDay : ChartTexts::PolarNight).in(language);
+        parts << ChartTexts::PolarCaseName(day.PolarCase()).in(language);
     for (const auto &[horizon, name] : twilightNames) {
         const HorizonCrossings &twilight = day[horizon];
         parts << name->in(language) + u' ' + CrossingText(twilight.rise, noEvent, locale) + QStringLiteral(" – ")

@@ -2,16 +2,6 @@
 
 namespace {
 
-const TNamedText commandCaptionRows[] = {
-    {"mnuGraf", {"Priebeh Sln&ka", "Sun c&hart", "Nap&grafikon"}},
-};
-
-const TNamedText commandHintRows[] = {
-    {"mnuGraf",
-     {" Zobraziť priebeh Slnka počas roka a dňa", " Display the course of the Sun over the year and the day",
-      " Megjeleníteni a Nap járását az évben és a napon"}},
-};
-
 const TNamedText captionRows[] = {
     {"mnuPriebeh", {"&Graf", "&Chart", "&Grafikon"}},
     {"mnuUlozitPng", {"Uložiť ako &PNG...", "Save as &PNG...", "Mentés &PNG-ként..."}},
@@ -22,8 +12,6 @@ const TNamedText captionRows[] = {
 
 } // namespace
 
-std::span<const TNamedText> SunChartCommandCaptions() { return commandCaptionRows; }
-std::span<const TNamedText> SunChartCommandHints() { return commandHintRows; }
 std::span<const TNamedText> ChartCaptionTexts() { return captionRows; }
 
 namespace ChartTexts {
@@ -46,5 +34,10 @@ const TTriText Altitude = {"Výška Slnka", "Altitude of the Sun", "A Nap magass
 const TTriText Azimuth = {"Azimut", "Azimuth", "Azimut"};
 const TTriText Horizon = {"Obzor", "Horizon", "Látóhatár"};
 const TTriText HourUnit = {"h", "h", "ó"};
+
+const TTriText &PolarCaseName(TEventStatus status)
+{
+    return status == TEventStatus::PolarDay ? PolarDay : PolarNight;
+}
 
 } // namespace ChartTexts

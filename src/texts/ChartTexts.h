@@ -1,15 +1,12 @@
 #pragma once
 
+#include "astro/SolarCalc.h"
 #include "texts/Texts.h"
 
 #include <span>
 
-// The texts of the Sun chart window and of the command that opens it.
-
-// The main window's command that opens the chart: its caption and hint, for
-// the main window's tables once it has the command.
-std::span<const TNamedText> SunChartCommandCaptions();
-std::span<const TNamedText> SunChartCommandHints();
+// The texts of the Sun chart window, and the words of the Sun's day that the
+// main window's results share with it.
 
 // Menu captions of the chart window, in the order they are applied.
 std::span<const TNamedText> ChartCaptionTexts();
@@ -31,6 +28,8 @@ extern const TTriText Night;
 // The Sun stays above / below the horizon all day.
 extern const TTriText PolarDay;
 extern const TTriText PolarNight;
+// PolarDay or PolarNight by the case of an event that does not occur.
+const TTriText &PolarCaseName(TEventStatus status);
 extern const TTriText Today;
 extern const TTriText Altitude;
 extern const TTriText Azimuth;

@@ -1,5 +1,6 @@
 #include "texts/Texts.h"
 
+#include "texts/ChartTexts.h"
 #include "texts/TimeBases.h"
 
 #include <QStringList>
@@ -65,6 +66,7 @@ const TNamedText captionRows[] = {
     {"lblVychod", {"Východ:", "Sunrise:", "Napkelte:"}},
     {"lblPoludnie", {"Poludnie:", "Noon:", "delelés:"}},
     {"lblZapad", {"Západ:", "Sunset:", "Napnyugta:"}},
+    {"lblDlzkaDna", ChartTexts::DayLength},
     {"rbUTC", {"UTC", "UTC", "UTC"}},
     {"rbSEC", {"SEČ", "CET", "CET"}},
     {"rbSELC", {"SELČ", "CEST", "CEST"}},
@@ -85,6 +87,7 @@ const TNamedText captionRows[] = {
     {"mnuSlovensko", {"Mapa &Slovenska", "Map - &Slovakia", "&Szlovákia térképe"}},
     {"mnuVelkaNoc", {"&Veľkonočná nedeľa", "&Easter Sunday", "Húsvétvasárna&p"}},
     {"mnuFazaMesiaca", {"&Fáza Mesiaca", "&Moon Phases", "&Holdfázis"}},
+    {"mnuGraf", {"Priebeh Sln&ka", "Sun c&hart", "Nap&grafikon"}},
     {"mnuTabulka", {"Výsledok do &tabuľky", "Result to &table", "Eredmény a &táblázatba"}},
     {"mnuTabulkaMes", {"Výsledky za mesiac &do tabuľky", "&Results of the month to table", "&Egy hónap eredményei a táblázatba"}},
     {"mnuNapoved", {"Nápov&eď", "&Help", "&Súgó"}},
@@ -127,6 +130,7 @@ const TNamedText hintRows[] = {
     {"mnuSlovensko", {" Zobraziť mapu Slovenska", " Display map of Slovakia", " Megjeleníteni Szlovákia térképét"}},
     {"mnuVelkaNoc", {" Vypočítať veľkonočnú nedeľu v danom roku", " Calculate Easter Sunday in selected year", " Kiszámítani a Húsvétvasárnapot az adott évben"}},
     {"mnuFazaMesiaca", {" Vypočítať fázu Mesiaca na daný deň", " Calculate Moon phase on selected day", " Kiszámítani a Holdfázist az adott napon"}},
+    {"mnuGraf", {" Zobraziť priebeh Slnka počas roka a dňa", " Display the course of the Sun over the year and the day", " Megjeleníteni a Nap járását az évben és a napon"}},
     {"mnuTabulka", {" Aktuálny výsledok zapísať do tabuľky", " Write current result to table", " Az aktuális eredményt beírni a táblázatba"}},
     {"mnuTabulkaMes", {" Výsledky za mesiac zapísať do tabuľky", " Write month results to table", " Egy hónap eredményeit beírni a táblázatba"}},
     {"mnuPomoc", {" Otvoriť súbor pomocníka", " Show help", " Nyitni a súgót"}},

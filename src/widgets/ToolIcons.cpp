@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QRadialGradient>
 #include <QStyle>
 #include <QStyleOption>
@@ -14,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 // Every picture is drawn on a 16 x 16 grid; lines lie on half units so that
 // they fall on whole pixels at 16 px.
@@ -443,11 +446,73 @@ private:
     QList<TIconFile> m_files;
 };
 
+// A standard picture of a style, asked of it when the icon is first drawn or measured.
+class TDeferredIconEngine : public QIconEngine {
+public:
+    TDeferredIconEngine(QPointer<QStyle> style, QStyle::StandardPixmap picture)
+        : m_style(std::move(style))
+        , m_picture(picture)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    // QIcon asks for the size in device pixels and sets the pixel ratio itself.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+
+    bool isNull() override { return false; }
+
+    QIconEngine *clone() const override { return new TDeferredIconEngine(m_style, m_picture); }
+
+private:
+    const QIcon &icon()
+    {
+        if (!m_icon)
+            m_icon = m_style ? m_style->standardIcon(m_picture) : QIcon();
+        return *m_icon;
+    }
+
+    QPointer<QStyle> m_style;
+    QStyle::StandardPixmap m_picture;
+    std::optional<QIcon> m_icon;
+};
+
+class TDeferredExtensionIconsStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (picture == SP_ToolBarHorizontalExtensionButton || picture == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new TDeferredIconEngine(baseStyle(), picture));
+        return QProxyStyle::standardIcon(picture, option, widget);
+    }
+};
+
 } // namespace
 
 QIcon IconFromFiles(QList<TIconFile> files)
 {
     return QIcon(new TFileIconEngine(std::move(files)));
+}
+
+QStyle *StyleWithDeferredExtensionIcons()
+{
+    return new TDeferredExtensionIconsStyle;
 }
 
 QIcon ToolIcon(int index)

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+class QStyle;
+
 // The tool-bar pictures, drawn as vector shapes so that they are sharp at
 // any size: 0 sheet with a pen, 1 table with a header row, 2 green plus,
 // 3 red minus, 4 painted Easter egg, 5 crescent Moon, 6 globe, 7 outline of
@@ -23,3 +25,9 @@ struct TIconFile {
     QString path;
 };
 QIcon IconFromFiles(QList<TIconFile> files);
+
+// The application's own style, but for the pictures of the tool and menu
+// bars' extension buttons, which it reads only when one is drawn: the main
+// window's bars never overflow, and reading those pictures costs a start-up
+// more than drawing every tool button. For QApplication::setStyle.
+QStyle *StyleWithDeferredExtensionIcons();

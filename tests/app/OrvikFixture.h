@@ -54,6 +54,7 @@ protected:
             folders ? *folders : TProgramFolders::Choose({folder.path(), folder.path(), {}, {}});
         environment.zoneSource = [](int) { return CentralEurope(); };
         environment.today = [this] { return today; };
+        environment.timeOfDay = [this] { return timeOfDay; };
         environment.locale = locale;
         environment.desktop = {[this](const QUrl &url, const TDesktop::FailureReport &failed) {
                                    openedUrls.push_back(url);
@@ -99,6 +100,7 @@ protected:
     std::optional<TProgramFolders> folders; // none: everything in the temporary folder
     FakeDialogs dialogs;
     TDateTime today = Dates::EncodeDate(2008, 2, 4);
+    QTime timeOfDay{12, 0}; // what the clock reads now
     QLocale locale{QLocale::Slovak, QLocale::Slovakia};
     // What the program asked the desktop to open. A modal window comes to
     // runModal in place of its modal loop and closes as soon as that returns.

@@ -87,7 +87,7 @@ TEST_F(OrvikFixture, EveryTextOfTheTablesReachesAControl)
 const std::pair<const char *, const char *> toolButtons[] = {
     {"btnVlastne", "mnuVlastne"},         {"btnDatabaza", "mnuDatabaza"}, {"btnPridat", "mnuPridat"},
     {"btnZmazat", "mnuZmazat"},           {"btnSvet", "mnuSvet"},         {"btnSlovensko", "mnuSlovensko"},
-    {"btnVelkaNoc", "mnuVelkaNoc"},       {"btnFazeMesiaca", "mnuFazaMesiaca"},
+    {"btnVelkaNoc", "mnuVelkaNoc"},       {"btnFazeMesiaca", "mnuFazaMesiaca"}, {"btnGraf", "mnuGraf"},
     {"btnTabulka", "mnuTabulka"},         {"btnTabulkaMes", "mnuTabulkaMes"},
 };
 

@@ -67,11 +67,15 @@ TEST_P(WindowSizeTest, DatesHintsAndTimeBasesLeaveTheSizeAndTheControlsWhereThey
         window->SetKalendarDate(Dates::EncodeDate(date.year(), date.month(), date.day()));
         expectUnchanged(first, date.toString(Qt::ISODate).toStdString());
     }
-    // A polar night: no sunrise, no sunset.
+    // A polar night and a polar day: no sunrise, no sunset, and each named.
     trigger("mnuVlastne");
     spin("seSirkaST")->setText(QStringLiteral("80"));
-    window->SetKalendarDate(Dates::EncodeDate(2026, 12, 22));
-    expectUnchanged(first, "a polar night");
+    for (const QDate date : {QDate(2026, 12, 22), QDate(2026, 6, 21)}) {
+        window->SetKalendarDate(Dates::EncodeDate(date.year(), date.month(), date.day()));
+        expectUnchanged(first, "a polar day or night");
+        auto *length = child<QLabel>("DayLength");
+        EXPECT_GE(length->width(), length->sizeHint().width()) << length->text().toStdString() << " is cut";
+    }
 
     const TUiLanguage language = TUiLanguage(QByteArray(GetParam().jazyk).toInt());
     for (const TNamedText &hint : HintTexts()) {

@@ -99,6 +99,45 @@ INSTANTIATE_TEST_SUITE_P(Letters, HemisphereTest, testing::Values(
     HemisphereCase{LongitudeFields, "e", 'W'}, HemisphereCase{LongitudeFields, "E ", 'W'},
     HemisphereCase{LongitudeFields, "", 'W'}, HemisphereCase{LongitudeFields, "N", 'W'}));
 
+struct AngleFieldsCase {
+    const TAngleFields &angle;
+    double degrees;
+    const char *fields[4]; // degrees, minutes, seconds, hemisphere; by hand
+};
+
+std::ostream &operator<<(std::ostream &out, const AngleFieldsCase &c)
+{
+    return out << LocalityFieldNames[c.angle.degrees] << " from " << c.degrees;
+}
+
+class AngleFieldsTest : public testing::TestWithParam<AngleFieldsCase> {};
+
+TEST_P(AngleFieldsTest, AreTheSignedDegreesToTheNearestSecond)
+{
+    const AngleFieldsCase &c = GetParam();
+    TLocality locality = Bratislava();
+    SetAngleFields(locality, c.angle, c.degrees);
+    const TLocalityField fields[] = {c.angle.degrees, c.angle.minutes, c.angle.seconds, c.angle.hemisphere};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(locality[fields[i]], QLatin1String(c.fields[i])) << LocalityFieldNames[fields[i]];
+    // The other angle and the rest of the record stay.
+    const TAngleFields &other = &c.angle == &LatitudeFields ? LongitudeFields : LatitudeFields;
+    EXPECT_EQ(locality[other.degrees], Bratislava()[other.degrees]);
+    EXPECT_EQ(locality[lfMesto], Bratislava()[lfMesto]);
+}
+
+// -33.8688° is 33° 52' 7.68"; 48.999999° is 48° 59' 59.9964", a carry up to
+// whole degrees; beyond its bounds an angle stops at them.
+INSTANTIATE_TEST_SUITE_P(Angles, AngleFieldsTest, testing::Values(
+    AngleFieldsCase{LatitudeFields, -33.8688, {"33", "52", "8", "S"}},
+    AngleFieldsCase{LatitudeFields, 48.15, {"48", "9", "0", "N"}},
+    AngleFieldsCase{LatitudeFields, 48.999999, {"49", "0", "0", "N"}},
+    AngleFieldsCase{LatitudeFields, 0, {"0", "0", "0", "N"}},
+    AngleFieldsCase{LatitudeFields, -90.2, {"90", "0", "0", "S"}},
+    AngleFieldsCase{LongitudeFields, -157.7258, {"157", "43", "33", "W"}},
+    AngleFieldsCase{LongitudeFields, 17.118507, {"17", "7", "7", "E"}},
+    AngleFieldsCase{LongitudeFields, 180.5, {"180", "0", "0", "E"}}));
+
 TEST(CountFaults, TestsEveryFieldOfEveryRecord)
 {
     TLocality first = Bratislava();

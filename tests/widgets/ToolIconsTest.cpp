@@ -1,12 +1,16 @@
 #include "widgets/ToolIcons.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -97,6 +101,30 @@ TEST(IconFromFiles, ReadsEachPictureWhenAskedAndGivesTheSmallestThatIsLargeEnoug
         const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
         ASSERT_EQ(image.size(), QSize(size, size)) << size;
         EXPECT_EQ(image.pixelColor(size / 2, size / 2), colour) << size;
+    }
+}
+
+// The extension buttons' pictures, asked for when drawn, are those the
+// application's style draws itself; every other picture comes from it as it is.
+TEST(StyleWithDeferredExtensionIcons, DrawsEveryPictureAsTheApplicationsStyle)
+{
+    const std::unique_ptr<QStyle> deferred(StyleWithDeferredExtensionIcons());
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    ASSERT_NE(plain, nullptr);
+    const auto image = [](const QIcon &icon, int size, QIcon::Mode mode) {
+        return icon.pixmap(QSize(size, size), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    for (const QStyle::StandardPixmap picture :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+          QStyle::SP_DialogOkButton, QStyle::SP_ArrowRight}) {
+        const QIcon expected = plain->standardIcon(picture);
+        const QIcon icon = deferred->standardIcon(picture);
+        EXPECT_FALSE(icon.isNull()) << picture;
+        EXPECT_EQ(icon.availableSizes(), expected.availableSizes()) << picture;
+        for (const int size : {8, 16, 32}) {
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+                EXPECT_EQ(image(icon, size, mode), image(expected, size, mode)) << picture << " at " << size;
+        }
     }
 }
 
