@@ -23,6 +23,10 @@ public:
     {
         return defaultButton;
     }
+    int choice(QWidget *, Icon, const QString &, const QString &, const QStringList &, int defaultButton, int) override
+    {
+        return defaultButton;
+    }
     QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     bool choosePrinter(QWidget *, QPrinter &) override { return false; }
 };

@@ -122,8 +122,26 @@ TLocationGroup::TLocationGroup(QWidget *parent)
         connect(list, &QComboBox::activated, this, typed);
         grid->addWidget(list, top + 2, 3, 1, 2);
         m_hemispheres[angle.fields.hemisphere] = list;
+        limitAngle(angle.fields);
         top += 3;
     }
+}
+
+// An angle is limited as a whole: at 90° of latitude or 180° of longitude
+// its minutes and seconds go up to 0, brought there as their field, or the
+// degrees', is left.
+void TLocationGroup::limitAngle(const TAngleFields &fields)
+{
+    TSpinEdit *degrees = m_spins[fields.degrees];
+    const std::array<TSpinEdit *, 2> parts = {m_spins[fields.minutes], m_spins[fields.seconds]};
+    connect(degrees, &TSpinEdit::changed, this, [&fields, degrees, parts] {
+        for (TSpinEdit *part : parts)
+            part->setMaximum(MaxAnglePart(fields, degrees->value()));
+    });
+    connect(degrees, &TSpinEdit::left, this, [parts] {
+        for (TSpinEdit *part : parts)
+            part->bringIntoRange();
+    });
 }
 
 void TLocationGroup::ShowLocality(const TLocality &locality)

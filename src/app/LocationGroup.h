@@ -39,6 +39,8 @@ signals:
     void nameChanged();
 
 private:
+    void limitAngle(const TAngleFields &fields);
+
     QLineEdit *m_name = nullptr;
     // Indexed by record field; nullptr where the field has no spin edit.
     std::array<TSpinEdit *, LocalityFieldCount> m_spins{};

@@ -155,6 +155,8 @@ void TfrmOrvik::FormCreate()
     ShowRecordNumber();
     // The grid is where the window starts, though the search box comes before it.
     StringGrid1->setFocus();
+    if (m_databaseDamaged)
+        ShowProgramEnding();
 }
 
 // The settings mean the frame's outer corner. On X11 the frame is known only
@@ -197,6 +199,15 @@ bool TfrmOrvik::FormClose()
     if (TableNotSaved() || m_tableWriter->AnyTableModified()) {
         ShowBox(Boxes::TableNotSaved, IDialogs::Icon::Warning);
         return false;
+    }
+    // Changes the locality file did not take go with the window: the user decides.
+    if (m_database->Unsaved()) {
+        const QString file = QDir::toNativeSeparators(QFileInfo(m_database->Path()).absoluteFilePath());
+        const IDialogs::Answer answer = ::ShowBox(
+            m_dialogs, this, IDialogs::Icon::Warning, Boxes::UnsavedLocalities, m_state.Language(),
+            {.arguments = {file}, .buttons = IDialogs::Buttons::YesNo, .defaultButton = IDialogs::Answer::No});
+        if (answer != IDialogs::Answer::Yes)
+            return false;
     }
     // A settings file that cannot be written is reported, and the window
     // still closes; one that was not read is never written.
@@ -276,7 +287,7 @@ void TfrmOrvik::DisplayHint(const QString &hint)
 void TfrmOrvik::ShowResults()
 {
     // With no record to pick there is no place to compute for.
-    if (DatabaseMode() && m_database->Count() == 0) {
+    if (!m_state.HasPlace()) {
         for (QLabel *label : {Sunrise, Noon, Sunset, Pasmo, DayLength})
             label->clear();
         return;
@@ -313,7 +324,7 @@ void TfrmOrvik::ShowEventTimes()
 QString TfrmOrvik::DayLengthText()
 {
     // With the colons of the times above it.
-    const QString length = LengthText(m_sunTime.GetDayLength(), u":");
+    QString length = LengthText(m_sunTime.GetDayLength(), u":");
     // On the first or last day of a polar day or night only one of them is missing.
     for (const TSunEvent sunEvent : {seSunrise, seSunset}) {
         const TEventStatus status = m_sunTime.GetEventStatus(sunEvent);
@@ -548,10 +559,13 @@ void TfrmOrvik::LocationTyped()
 
 void TfrmOrvik::ShowPlace()
 {
-    if (m_state.Place() == TLocality{})
-        grpLokality->ShowNoLocality();
-    else
+    if (m_state.HasPlace())
         grpLokality->ShowLocality(m_state.Place());
+    else
+        grpLokality->ShowNoLocality();
+    // Results are written for a place only.
+    mnuTabulka->setEnabled(m_state.HasPlace());
+    mnuTabulkaMes->setEnabled(m_state.HasPlace());
     // In database mode the one who picked the record computes it.
     if (!DatabaseMode()) {
         InputsToSunTime();
@@ -574,15 +588,18 @@ void TfrmOrvik::FillGridHeader()
 
 void TfrmOrvik::LoadLocalityDatabase()
 {
-    const LoadOutcome outcome = m_database->Load();
-    // A file that could not be read leaves the grid as it was: no titles.
-    if (m_database->Readable() || !m_database->Damaged())
-        FillGridHeader();
+    FollowLoad(m_database->Load());
+}
+
+void TfrmOrvik::FollowLoad(LoadOutcome outcome)
+{
+    FillGridHeader();
     ShowLoadNotice(m_database->Notice());
     // Only once its box is closed: the abort timer may tick while it is open.
     m_databaseDamaged = m_database->Damaged();
-    // The defaults become the file; one that cannot be created is reported, and the program runs on them.
-    if (outcome == LoadOutcome::Missing)
+    // The defaults become the file, and a reload's changes go to it; one
+    // that cannot be written is reported, and the program runs on.
+    if (outcome == LoadOutcome::Missing || m_database->Unsaved())
         Guard([this] { WriteLocalities(); });
 }
 
@@ -609,10 +626,71 @@ void TfrmOrvik::SortLocalities()
 
 void TfrmOrvik::WriteLocalities()
 {
-    const TWriteReport report = m_database->Save();
-    if (!report.handEditsCopy.isEmpty())
-        ShowBox(Boxes::HandEditsKept, IDialogs::Icon::Information,
-                {.arguments = {QFileInfo(report.handEditsCopy).fileName()}});
+    try {
+        const TWriteReport report = m_database->Save();
+        if (!report.handEditsCopy.isEmpty())
+            ShowBox(Boxes::HandEditsKept, IDialogs::Icon::Information,
+                    {.arguments = {QFileInfo(report.handEditsCopy).fileName()}});
+    } catch (const TLocalityFileChanged &changed) {
+        OfferReload(changed);
+    } catch (const TFileWriteError &failure) {
+        // The defaults' first write holds no change of the user's.
+        if (!m_database->Unsaved())
+            throw;
+        m_dialogs.message(this, IDialogs::Icon::Error, ProgramTitle,
+                          ErrorBoxText(FailureMessage(failure, this)) + QStringLiteral("\n\r\n\r")
+                              + Boxes::ChangeNotSaved.in(m_state.Language()));
+    }
+}
+
+// The user reloads the file and has the changes not yet in it made on it,
+// or drops them, or keeps the window's list as it is, the changes still
+// unsaved and asked about again at the next write. With no change of the
+// user's the file is simply read again.
+void TfrmOrvik::OfferReload(const TLocalityFileChanged &changed)
+{
+    const TUiLanguage language = m_state.Language();
+    const QString reason = ErrorBoxText(changed.message(language));
+    const QString title = Boxes::LocalityFileReload.title.in(language);
+    if (!m_database->Unsaved()) {
+        ReloadLocalities(TPendingUse::Drop);
+        if (!LoadAnswer(m_database->Outcome()).box)
+            m_dialogs.message(this, IDialogs::Icon::Information, title,
+                              reason + QStringLiteral("\n\r\n\r") + Boxes::LocalityFileReloaded.in(language));
+        return;
+    }
+    enum { reloadAndApply, reloadWithout, cancel };
+    const int chosen = m_dialogs.choice(
+        this, IDialogs::Icon::Warning, title,
+        reason + QStringLiteral("\n\r\n\r") + Boxes::LocalityFileReload.text.in(language),
+        {Boxes::ReloadAndApply.in(language), Boxes::ReloadWithout.in(language), Boxes::ReloadCancel.in(language)},
+        reloadAndApply, cancel);
+    if (chosen == reloadAndApply || chosen == reloadWithout)
+        ReloadLocalities(chosen == reloadAndApply ? TPendingUse::Apply : TPendingUse::Drop);
+}
+
+void TfrmOrvik::ReloadLocalities(TPendingUse use)
+{
+    const LoadOutcome outcome = m_database->Reload(use);
+    // As after a load or an add: the first record, in either mode.
+    StringGrid1->SelectRecord(1);
+    VyberLOK();
+    FollowLoad(outcome);
+    if (m_databaseDamaged)
+        ShowProgramEnding();
+}
+
+// Until the program ends the window shows no place and takes no command
+// but Exit.
+void TfrmOrvik::ShowProgramEnding()
+{
+    m_state.SetEntryMode(TEntryMode::Database);
+    StringGrid1->SelectRecord(0);
+    VyberLOK();
+    m_statusPanels[0]->clear();
+    centralWidget()->setEnabled(false);
+    for (QAction *action : findChildren<QAction *>(Qt::FindDirectChildrenOnly))
+        action->setEnabled(action == mnuKoniec);
 }
 
 void TfrmOrvik::VyberLOK()

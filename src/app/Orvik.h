@@ -22,6 +22,7 @@
 
 class TAuxiliaryWindows;
 class TLocalityDatabase;
+enum class TPendingUse;
 class TLocalityGrid;
 class TLocationGroup;
 class TNamedControls;
@@ -168,9 +169,18 @@ private:
     // The controls and commands of the state's entry mode.
     void ShowEntryMode();
     void UpdateDeleteState();
+    // Saves the database; a change the file does not take stays in the list,
+    // and the user is told so.
     void WriteLocalities();
     // The box that tells how the locality file was read, if it tells anything.
     void ShowLoadNotice(const TLoadNotice &notice);
+    // What a load or a reload of the locality file found, told and followed up.
+    void FollowLoad(LoadOutcome outcome);
+    // Another program changed the locality file, and nothing was written.
+    void OfferReload(const TLocalityFileChanged &changed);
+    void ReloadLocalities(TPendingUse use);
+    // The file was found damaged and the program is to end.
+    void ShowProgramEnding();
 
     TResultRequest ResultRequest() const;
     // The times of each day on the clock of the component's place; throws

@@ -200,6 +200,9 @@ void TfrmOrvik::BuildCommands()
     mnuVlastne->setCheckable(true);
     mnuDatabaza->setCheckable(true);
     mnuKoniec->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    // No place to write results for until one is picked or typed.
+    mnuTabulka->setEnabled(false);
+    mnuTabulkaMes->setEnabled(false);
     // F1 from every window of the program, while no modal window is open.
     mnuPomoc->setShortcut(QKeySequence(Qt::Key_F1));
     mnuPomoc->setShortcutContext(Qt::ApplicationShortcut);

@@ -33,6 +33,8 @@ public:
     // hemispheres as they are read, or the typed place; all empty when there
     // is no record to pick.
     const TLocality &Place() const { return m_place; }
+    // A place to compute for: a record picked, or one typed.
+    bool HasPlace() const { return m_place != TLocality{}; }
 
     // Each setter tells of a change only.
     void SetLanguage(TUiLanguage language);

@@ -1,5 +1,6 @@
 #include "astro/SunTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -67,7 +68,7 @@ void TAngle::SetNegative(bool value)
 
 Real TAngle::GetValue() const
 {
-    const Real value = m_degrees + m_minutes / 60.0L + m_seconds / 3600.0L;
+    const Real value = std::min<Real>(m_degrees + m_minutes / 60.0L + m_seconds / 3600.0L, m_limit);
     return m_negative ? -value : value;
 }
 

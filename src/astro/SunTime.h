@@ -20,6 +20,7 @@ class TAngle {
 public:
     using ChangeHandler = std::function<void(TAngle &sender)>;
 
+    TAngle() = default;
     virtual ~TAngle() = default;
 
     std::uint16_t Degrees() const { return m_degrees; }
@@ -32,7 +33,9 @@ public:
     void SetSeconds(std::uint16_t value);
     void SetNegative(bool value);
 
-    // Signed decimal degrees: north and west positive.
+    // Signed decimal degrees: north and west positive. Parts that add up
+    // beyond the angle's limit (90°30′ of latitude, which each part's own
+    // range lets through) stand for the limit: the pole, the date line.
     Real GetValue() const;
     void SetValue(Real value);
     void CopyFrom(const TAngle &source);
@@ -40,9 +43,14 @@ public:
     ChangeHandler OnChange;
 
 protected:
+    explicit TAngle(std::uint16_t limit)
+        : m_limit(limit)
+    {
+    }
     void Changed();
 
 private:
+    std::uint16_t m_limit = 360; // a free angle's parts never reach it
     std::uint16_t m_degrees = 0;
     std::uint16_t m_minutes = 0;
     std::uint16_t m_seconds = 0;
@@ -53,6 +61,10 @@ private:
 
 class TLatitude : public TAngle {
 public:
+    TLatitude()
+        : TAngle(90)
+    {
+    }
     void SetDegrees(std::uint16_t value) override;
     TLatitudeDir Dir() const;
     void SetDir(TLatitudeDir value);
@@ -60,6 +72,10 @@ public:
 
 class TLongitude : public TAngle {
 public:
+    TLongitude()
+        : TAngle(180)
+    {
+    }
     void SetDegrees(std::uint16_t value) override;
     TLongitudeDir Dir() const;
     void SetDir(TLongitudeDir value);

@@ -133,6 +133,11 @@ qsizetype SortedPlace(const QVector<TLocality> &sorted, const TLocality &localit
     return std::upper_bound(sorted.begin(), sorted.end(), locality, after) - sorted.begin();
 }
 
+int MaxAnglePart(const TAngleFields &angle, int degrees)
+{
+    return degrees >= angle.maxDegrees ? 0 : MaxAngleMinutes;
+}
+
 char OtherHemisphere(const TAngleFields &angle, char letter)
 {
     return letter == angle.letters[0] ? angle.letters[1] : angle.letters[0];
@@ -210,7 +215,12 @@ std::optional<TLocalityField> FirstRefusedField(const TLocality &locality)
         if (locality[field].isEmpty())
             return field;
         const int value = StrToInt(locality[field]);
-        if (value < range->min || value > range->max)
+        int max = range->max;
+        // The degrees come first and have passed.
+        const TAngleFields *angle = AngleOf(field);
+        if (angle && field != angle->degrees)
+            max = std::min(max, MaxAnglePart(*angle, StrToInt(locality[angle->degrees])));
+        if (value < range->min || value > max)
             return field;
     }
     return std::nullopt;

@@ -80,6 +80,11 @@ inline constexpr TAngleFields LongitudeFields = {lfZD1, lfZD2, lfZD3, lfZD4, 180
 // Latitude first, as the record holds them.
 inline constexpr std::array<TAngleFields, 2> AngleFields = {LatitudeFields, LongitudeFields};
 
+// The largest minutes or seconds that an angle of these degrees may be
+// given: 0 at the angle's limit, where any more would lie beyond the pole or
+// the date line, else MaxAngleMinutes.
+int MaxAnglePart(const TAngleFields &angle, int degrees);
+
 // The letter of the other hemisphere of the angle.
 char OtherHemisphere(const TAngleFields &angle, char letter);
 // The hemisphere letter that a record's text stands for.
@@ -103,8 +108,10 @@ bool FieldIsValid(TLocalityField field, const QString &text);
 int CountFaults(const QVector<TLocality> &localities);
 
 // The first field, in record order, that keeps a typed place out of the
-// database: a blank name, or a number that is empty or out of its field's
-// range (the hemispheres come from a choice and are not tested). Nothing
+// database: a blank name, a number that is empty or out of its field's
+// range, or minutes or seconds that carry an angle past its limit (90°
+// latitude, 180° longitude; the hemispheres come from a choice and are not
+// tested). A file's records are checked field by field only (CountFaults). Nothing
 // when the place may be added. Throws TConversionError for a number that is
 // no integer at all.
 std::optional<TLocalityField> FirstRefusedField(const TLocality &locality);

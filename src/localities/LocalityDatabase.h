@@ -19,6 +19,12 @@ struct TAddResult {
     TLocalityField field = lfMesto;
 };
 
+// What to do, on reading the file again, with the changes it does not hold.
+enum class TPendingUse {
+    Apply, // made again on the file's records, to be saved
+    Drop,  // the file's records as they are
+};
+
 // The locality database while the program runs: the records in the order
 // shown, and the file they come from and go to. The file is read once and
 // rewritten whole after every change the caller saves. Records count from 1,
@@ -38,9 +44,15 @@ public:
 
     // Reads the file, as LoadAnswer tells the outcome's effect: a missing
     // file gives the default localities, which the caller saves once it has
-    // told the user; a damaged file is moved aside and its records stay as
-    // far as they were read; a file that is not read gives no records.
+    // told the user; a damaged file is moved aside and gives no records, as
+    // the program is to end; a file that is not read gives no records.
     LoadOutcome Load();
+    // Reads the file again as another program left it, and sorts it. The
+    // changes it does not hold yet are applied to its records (an erased
+    // record goes where it is found, and is not looked for where it is gone)
+    // and wait for the next save, or dropped. A file that is no longer read,
+    // or is damaged, takes none.
+    LoadOutcome Reload(TPendingUse use);
     LoadOutcome Outcome() const { return m_notice.outcome; }
     // What the user is to be told of the load.
     const TLoadNotice &Notice() const { return m_notice; }
@@ -48,8 +60,6 @@ public:
     bool Damaged() const { return m_effect == TLoadEffect::EndsProgram; }
     // The file was not read, and is never written.
     bool Refused() const { return m_effect == TLoadEffect::WithoutDatabase; }
-    // The file was read as XML, whatever its records hold.
-    bool Readable() const { return m_readable; }
 
     void Sort();
     // A typed place, sorted in with the others. Throws TConversionError for a number that is
@@ -63,6 +73,8 @@ public:
     // is left as it is. Throws as WriteLocalityFile does when the file cannot
     // be written: the records keep the change, and the next save writes it.
     TWriteReport Save();
+    // Holds changes that no save has written yet: they go with the program.
+    bool Unsaved() const { return !m_pending.isEmpty(); }
 
 signals:
     // Before and after every change of the records.
@@ -70,6 +82,14 @@ signals:
     void changed();
 
 private:
+    // A change made since the file last held the records.
+    struct TPendingChange {
+        bool added; // else removed
+        TLocality record;
+    };
+
+    void Insert(const TLocality &locality);
+
     QString m_path;
     QLocale m_locale;
     TXmlDocument m_document = TXmlDocument::CreateEmpty();
@@ -77,5 +97,5 @@ private:
     bool m_sorted = false; // once sorted, a record added goes straight to its place
     TLoadNotice m_notice;
     TLoadEffect m_effect = TLoadEffect::Records;
-    bool m_readable = false;
+    QVector<TPendingChange> m_pending; // in the order they were made
 };

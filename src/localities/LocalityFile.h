@@ -115,7 +115,7 @@ QString LocalityLockPath(const QString &path);
 enum class TLoadEffect {
     Defaults,        // the default database, written as the new file
     Records,         // the file's records
-    EndsProgram,     // the records as read, if any; the program ends
+    EndsProgram,     // no records: the program ends
     WithoutDatabase, // no records; the file is never written
 };
 

@@ -24,6 +24,12 @@ public:
     virtual Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
                            Buttons buttons = Buttons::Ok, Answer defaultButton = Answer::Ok) = 0;
 
+    // An application-modal message box with buttons of the program's own
+    // words, in this order; returns the index of the one pressed, or
+    // `escape` when the box is closed another way.
+    virtual int choice(QWidget *parent, Icon icon, const QString &title, const QString &text,
+                       const QStringList &buttons, int defaultButton, int escape) = 0;
+
     // The chosen file name, or an empty text when the user cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &proposedName,
                                  const QString &filter) = 0;

@@ -350,6 +350,54 @@ const TTriText LocalityFileWouldBeTooLarge = {
     "beolvasni. A fájl változatlan marad",
 };
 
+const TTriText ChangeNotSaved = {
+    "Zmena zostáva v zozname v okne, ale v súbore nie je; zapíše sa s ďalšou zmenou, ktorú súbor prijme. "
+    "Pri ukončení vám to program pripomenie.",
+    "The change stays in the list in the window but is not in the file; it is written with the next change the "
+    "file takes. The program reminds you of it when you quit.",
+    "A változás megmarad az ablak listájában, de a fájlban nincs benne; a következő sikeresen mentett változással "
+    "együtt íródik ki. Kilépéskor a program emlékezteti rá.",
+};
+
+const TBoxText LocalityFileReload = {
+    {" Súbor lokalít sa zmenil", " Locality file changed", " A helyszínfájl megváltozott"},
+    {"»Načítať a zapísať«: program súbor načíta znova a urobí v ňom vaše zmeny, ktoré ešte nie sú uložené.\n\r\n\r"
+     "»Načítať bez zmien«: program súbor načíta znova taký, aký je, a vaše neuložené zmeny zahodí.\n\r\n\r"
+     "»Zrušiť«: zoznam v okne zostane, ako je, vaše zmeny zostanú neuložené a program sa opýta znova pri ďalšej "
+     "zmene.",
+     "»Reload and apply«: the program reads the file again and makes on it your changes that are not saved yet."
+     "\n\r\n\r"
+     "»Reload without changes«: the program reads the file again as it is and drops your unsaved changes.\n\r\n\r"
+     "»Cancel«: the list in the window stays as it is, your changes stay unsaved, and the program asks again at "
+     "your next change.",
+     "»Újratöltés és mentés«: a program újra beolvassa a fájlt, és elvégzi rajta a még nem mentett "
+     "változtatásait.\n\r\n\r"
+     "»Újratöltés változtatás nélkül«: a program újra beolvassa a fájlt úgy, ahogy van, a nem mentett "
+     "változtatásokat pedig elveti.\n\r\n\r"
+     "»Mégse«: a lista az ablakban változatlan marad, a változtatásai mentetlenek maradnak, és a program a "
+     "következő változtatásnál újra megkérdezi."},
+};
+
+const TTriText ReloadAndApply = {"Načítať a zapísať", "Reload and apply", "Újratöltés és mentés"};
+const TTriText ReloadWithout = {"Načítať bez zmien", "Reload without changes", "Újratöltés változtatás nélkül"};
+const TTriText ReloadCancel = {"Zrušiť", "Cancel", "Mégse"};
+
+const TTriText LocalityFileReloaded = {
+    "Program ho načítal znova; okno ukazuje, čo v ňom je teraz.",
+    "The program has read it again; the window shows what it holds now.",
+    "A program újra beolvasta; az ablak a mostani tartalmát mutatja.",
+};
+
+const TBoxText UnsavedLocalities = {
+    {" Neuložené zmeny", " Unsaved changes", " Mentetlen változások"},
+    {"Zmeny databázy lokalít sa nepodarilo zapísať do súboru »%1«; po ukončení programu sa stratia.\n\r\n\r"
+     "Ukončiť program aj tak?",
+     "Changes to the locality database could not be written to the file »%1«; they are lost when the program "
+     "ends.\n\r\n\rQuit all the same?",
+     "A helyszín-adatbázis változásait nem sikerült a(z) »%1« fájlba írni; a program bezárásakor elvesznek."
+     "\n\r\n\rMégis kilép?"},
+};
+
 const TBoxText SettingsFileRefused = {
     {" Upozornenie", " Warning", " Figyelmeztetés"},
     {"Súbor nastavení »%1« sa nedá načítať: %2\n\r\n\r"

@@ -84,6 +84,18 @@ extern const TBoxText HandEditsKept;
 // The general error box about a write that was not made: %1 the file.
 extern const TTriText LocalityFileChanged;
 extern const TTriText LocalityFileWouldBeTooLarge; // %2 the largest size read, in MB
+// After the general error box's message about a change the file did not take.
+extern const TTriText ChangeNotSaved;
+// The locality file changed behind the window: title, and after its reason
+// the choices, which are its buttons in order.
+extern const TBoxText LocalityFileReload;
+extern const TTriText ReloadAndApply;
+extern const TTriText ReloadWithout;
+extern const TTriText ReloadCancel;
+// After its reason, when the window held no change of its own.
+extern const TTriText LocalityFileReloaded;
+// The quit question while changes are not in the locality file: %1 the file.
+extern const TBoxText UnsavedLocalities;
 // The settings file is not read and not written: %1 the file, %2 why (RefusalText).
 extern const TBoxText SettingsFileRefused;
 // The single-instance lock: %1 the folder or the lock file, %2 why.

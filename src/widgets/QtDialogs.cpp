@@ -4,9 +4,11 @@
 
 #include <QFileDialog>
 #include <QPointer>
+#include <QPushButton>
 #include <QPrintDialog>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -100,13 +102,8 @@ Answer runModal(std::unique_ptr<Dialog> dialog, const Accepted &accepted, Answer
     return ok ? accepted(*dialog) : cancelled;
 }
 
-} // namespace
-
-std::unique_ptr<QMessageBox> BuildMessageBox(QWidget *parent, IDialogs::Icon icon, const QString &title,
-                                             const QString &text, IDialogs::Buttons buttons,
-                                             IDialogs::Answer defaultButton)
+std::unique_ptr<QMessageBox> BuildBox(QWidget *parent, IDialogs::Icon icon, const QString &title, const QString &text)
 {
-    const ButtonSet set = buttonSet(buttons);
     auto box = std::make_unique<QMessageBox>(parent);
     box->setIcon(boxIcon(icon));
     box->setWindowTitle(title);
@@ -114,26 +111,75 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget *parent, IDialogs::Icon ico
     // and a message never holds markup.
     box->setTextFormat(Qt::PlainText);
     box->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+// The index of a button of a choice box.
+constexpr char choiceIndex[] = "choiceIndex";
+
+// Runs the box: what exec() gave, and the box, or none when a parent
+// destroyed while it was open took the box with it.
+std::pair<int, std::unique_ptr<QMessageBox>> execBox(std::unique_ptr<QMessageBox> box, const QString &title)
+{
+    if (title.isEmpty())
+        KeepTitleEmpty(*box);
+    const QPointer<QMessageBox> alive(box.get());
+    const int result = box->exec();
+    if (!alive) {
+        (void)box.release();
+        return {result, nullptr};
+    }
+    return {result, std::move(box)};
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget *parent, IDialogs::Icon icon, const QString &title,
+                                             const QString &text, IDialogs::Buttons buttons,
+                                             IDialogs::Answer defaultButton)
+{
+    const ButtonSet set = buttonSet(buttons);
+    auto box = BuildBox(parent, icon, title, text);
     box->setStandardButtons(set.buttons);
     if (set.buttons.testFlag(standardButton(defaultButton)))
         box->setDefaultButton(standardButton(defaultButton));
     box->setEscapeButton(standardButton(set.escape));
-    box->setWindowModality(Qt::ApplicationModal);
     return box;
 }
 
 IDialogs::Answer TQtDialogs::message(QWidget *parent, Icon icon, const QString &title, const QString &text,
                                      Buttons buttons, Answer defaultButton)
 {
-    auto box = BuildMessageBox(parent, icon, title, text, buttons, defaultButton);
-    if (title.isEmpty())
-        KeepTitleEmpty(*box);
-    const QPointer<QMessageBox> alive(box.get());
-    const int clicked = box->exec();
-    // A parent destroyed while the box was open took the box with it.
-    if (!alive)
-        (void)box.release();
+    const int clicked = execBox(BuildMessageBox(parent, icon, title, text, buttons, defaultButton), title).first;
     return answerOf(clicked, buttonSet(buttons).escape);
+}
+
+std::unique_ptr<QMessageBox> BuildChoiceBox(QWidget *parent, IDialogs::Icon icon, const QString &title,
+                                            const QString &text, const QStringList &buttons, int defaultButton,
+                                            int escape)
+{
+    auto box = BuildBox(parent, icon, title, text);
+    for (int i = 0; i < buttons.size(); ++i) {
+        QPushButton *button =
+            box->addButton(buttons[i], i == escape ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        // The box lays its buttons out by their roles, not in this order.
+        button->setProperty(choiceIndex, i);
+        if (i == defaultButton)
+            box->setDefaultButton(button);
+        if (i == escape)
+            box->setEscapeButton(button);
+    }
+    return box;
+}
+
+int TQtDialogs::choice(QWidget *parent, Icon icon, const QString &title, const QString &text,
+                       const QStringList &buttons, int defaultButton, int escape)
+{
+    const std::unique_ptr<QMessageBox> box =
+        execBox(BuildChoiceBox(parent, icon, title, text, buttons, defaultButton, escape), title).second;
+    const QAbstractButton *clicked = box ? box->clickedButton() : nullptr;
+    return clicked ? clicked->property(choiceIndex).toInt() : escape;
 }
 
 std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget *parent, const QString &title, const QString &proposedName,

@@ -14,6 +14,11 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget *parent, IDialogs::Icon ico
                                              const QString &text, IDialogs::Buttons buttons,
                                              IDialogs::Answer defaultButton);
 
+// The box of IDialogs::choice, ready to be shown; the escape button rejects it.
+std::unique_ptr<QMessageBox> BuildChoiceBox(QWidget *parent, IDialogs::Icon icon, const QString &title,
+                                            const QString &text, const QStringList &buttons, int defaultButton,
+                                            int escape);
+
 // The file and print dialogs of IDialogs, ready to be shown: Qt's own, their
 // titles beginning with a blank like every other title of the program.
 std::unique_ptr<QFileDialog> BuildSaveDialog(QWidget *parent, const QString &title, const QString &proposedName,
@@ -25,6 +30,8 @@ class TQtDialogs : public IDialogs {
 public:
     Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
                    Buttons buttons = Buttons::Ok, Answer defaultButton = Answer::Ok) override;
+    int choice(QWidget *parent, Icon icon, const QString &title, const QString &text, const QStringList &buttons,
+               int defaultButton, int escape) override;
     QString saveFileName(QWidget *parent, const QString &title, const QString &proposedName,
                          const QString &filter) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;

@@ -42,6 +42,17 @@ int TSpinEdit::value() const
         .value_or(m_min);
 }
 
+void TSpinEdit::setMaximum(int max)
+{
+    max = std::max(m_min, max);
+    if (max == m_max)
+        return;
+    m_max = max;
+    m_sizeHint = QSize(); // room for the bound's digits
+    updateGeometry();
+    update(); // the arrows' enabled look
+}
+
 void TSpinEdit::stepBy(int steps)
 {
     setText(QString::number(clamped(qint64(value()) + qint64(steps) * m_step)));
@@ -110,8 +121,10 @@ void TSpinEdit::focusOutEvent(QFocusEvent *event)
 {
     QAbstractSpinBox::focusOutEvent(event);
     // A menu popping up or another window coming forward does not leave the field.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
         bringIntoRange();
+        emit left();
+    }
 }
 
 int TSpinEdit::clamped(qint64 value) const

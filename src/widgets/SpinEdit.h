@@ -21,6 +21,11 @@ public:
     int value() const;
     int minimum() const { return m_min; }
     int maximum() const { return m_max; }
+    // A new upper bound (at least the minimum). The text stays as it is
+    // until the field is left, as a typed number does.
+    void setMaximum(int max);
+    // Writes the nearest bound when the text is no number within the range.
+    void bringIntoRange();
     int step() const { return m_step; }
 
     void stepBy(int steps) override;
@@ -31,6 +36,8 @@ signals:
     // Every change of the text: typing, pasting, the program, the arrows,
     // and the bound written when the field is left.
     void changed();
+    // The user left the field, after its text was brought into the range.
+    void left();
 
 protected:
     StepEnabled stepEnabled() const override;
@@ -41,7 +48,6 @@ protected:
 private:
     int clamped(qint64 value) const;
     bool isTypable(QChar c) const;
-    void bringIntoRange();
 
     int m_min;
     int m_max;

@@ -9,8 +9,12 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -153,6 +157,68 @@ TEST_F(LocationGroupTest, ReportsEveryNumberAndHemisphereChangeOfTheUserButNotAS
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(names, 1);
 }
+
+// The user types into fields one after another: each step puts the text into
+// a field and leaves it for the name.
+struct LimitStep {
+    const char *field;
+    const char *text;
+};
+
+struct AngleLimitCase {
+    const char *what;
+    std::vector<LimitStep> steps;
+    const char *fields[3]; // degrees, minutes, seconds
+    std::array<const char *, 3> expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const AngleLimitCase &c)
+{
+    return out << c.what;
+}
+
+class AngleLimitTest : public LocationGroupTest, public testing::WithParamInterface<AngleLimitCase> {
+protected:
+    void SetUp() override
+    {
+        group.setEnabled(true);
+        group.show();
+        group.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&group));
+    }
+};
+
+TEST_P(AngleLimitTest, NoPartTakesTheAngleBeyondThePoleOrTheDateLine)
+{
+    const AngleLimitCase &c = GetParam();
+    group.ShowLocality(Record({"Zvolen", "1", "0", "48", "34", "39", "N", "19", "7", "24", "E"}));
+    for (const LimitStep &step : c.steps) {
+        spin(step.field)->setFocus(Qt::TabFocusReason);
+        spin(step.field)->setText(QLatin1String(step.text));
+        name()->setFocus(Qt::TabFocusReason);
+    }
+    for (int part = 0; part < 3; ++part)
+        EXPECT_EQ(spin(c.fields[part])->text(), QLatin1String(c.expected[part])) << c.fields[part];
+    EXPECT_EQ(firstRefusedInput(), nullptr);
+}
+
+const char *const latitudeFields[3] = {"seSirkaST", "seSirkaMin", "seSirkaSek"};
+const char *const longitudeFields[3] = {"seDlzkaST", "seDlzkaMin", "seDlzkaSek"};
+
+INSTANTIATE_TEST_SUITE_P(Steps, AngleLimitTest, testing::Values(
+    AngleLimitCase{"latitude 95, then minutes 30", {{"seSirkaST", "95"}, {"seSirkaMin", "30"}},
+                   {latitudeFields[0], latitudeFields[1], latitudeFields[2]}, {"90", "0", "0"}},
+    AngleLimitCase{"minutes 30, then latitude 90", {{"seSirkaMin", "30"}, {"seSirkaST", "90"}},
+                   {latitudeFields[0], latitudeFields[1], latitudeFields[2]}, {"90", "0", "0"}},
+    AngleLimitCase{"latitude 89 keeps its minutes", {{"seSirkaST", "89"}, {"seSirkaMin", "59"}},
+                   {latitudeFields[0], latitudeFields[1], latitudeFields[2]}, {"89", "59", "39"}},
+    AngleLimitCase{"back from 90 the minutes may be more again",
+                   {{"seSirkaST", "90"}, {"seSirkaST", "89"}, {"seSirkaMin", "59"}},
+                   {latitudeFields[0], latitudeFields[1], latitudeFields[2]}, {"89", "59", "0"}},
+    AngleLimitCase{"longitude 180, then seconds 1", {{"seDlzkaST", "180"}, {"seDlzkaSek", "1"}},
+                   {longitudeFields[0], longitudeFields[1], longitudeFields[2]}, {"180", "0", "0"}},
+    AngleLimitCase{"longitude 200, latitude untouched", {{"seDlzkaST", "200"}},
+                   {latitudeFields[0], latitudeFields[1], latitudeFields[2]}, {"48", "34", "39"}}));
 
 // The lists build their choices only when opened; they are bold all the same
 // and ask for the room a bold list of the same letters asks for.

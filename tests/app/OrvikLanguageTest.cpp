@@ -301,9 +301,11 @@ TEST_P(HemisphereCells, OnlyTheExactCapitalLetterCountsAsNorthOrEast)
     EXPECT_EQ(child<QComboBox>("PolohaD")->currentText(), QLatin1String(c.longitudeShown));
 }
 
+// Any other letter makes the file damaged, and a damaged file's records are
+// not shown: LocationGroupTest shows what the lists make of such letters.
 INSTANTIATE_TEST_SUITE_P(Cells, HemisphereCells,
-                         ::testing::Values(HemisphereCase{"N", "E", "N", "E"}, HemisphereCase{"n", "e", "S", "W"},
-                                           HemisphereCase{" N", "W", "S", "W"}, HemisphereCase{"S", "x", "S", "W"}));
+                         ::testing::Values(HemisphereCase{"N", "E", "N", "E"}, HemisphereCase{"S", "W", "S", "W"},
+                                           HemisphereCase{"N", "W", "N", "W"}));
 
 struct QtButtonsCase {
     const char *menuAction;

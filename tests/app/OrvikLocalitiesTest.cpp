@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 using Icon = IDialogs::Icon;
@@ -167,7 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedAdd{"empty seconds", {"X", "1", "0", "48", "0", "", "N", "19", "0", "0", "E"},
                                  "seSirkaSek"},
                       RefusedAdd{"longitude 181", {"X", "1", "0", "48", "0", "0", "N", "181", "0", "0", "E"},
-                                 "seDlzkaST"}));
+                                 "seDlzkaST"},
+                      // Typed with no field left: each part in range, the angle past the limit.
+                      RefusedAdd{"latitude 90°30′", {"X", "1", "0", "90", "30", "0", "N", "19", "0", "0", "E"},
+                                 "seSirkaMin"},
+                      RefusedAdd{"longitude 180°0′1″", {"X", "1", "0", "48", "0", "0", "N", "180", "0", "1", "W"},
+                                 "seDlzkaSek"}));
 
 TEST_F(LocalityWindowTest, AddFromTheToolButtonWhileNinetyFiveIsStillTyped)
 {
@@ -186,6 +194,55 @@ TEST_F(LocalityWindowTest, AddFromTheToolButtonWhileNinetyFiveIsStillTyped)
     EXPECT_EQ(QApplication::focusWidget(), degrees);
     EXPECT_EQ(degrees->text(), QStringLiteral("95"));
     EXPECT_EQ(shownRows(), 9);
+}
+
+// Latitude 95 becomes 90 as the field is left; minutes 30 typed then become
+// 0 as theirs is left, and the place added lies at the pole.
+TEST_F(LocalityWindowTest, APlaceTypedPastThePoleIsAddedAtThePole)
+{
+    open();
+    showActive();
+    trigger("mnuVlastne");
+    typePlace({QStringLiteral("Pól"), "1", "0", "0", "0", "0", "N", "19", "0", "0", "E"});
+    for (const auto &[field, typed] : {std::pair{"seSirkaST", "95"}, std::pair{"seSirkaMin", "30"}}) {
+        spin(field)->setFocus();
+        spin(field)->setText(QString());
+        QTest::keyClicks(spin(field), QLatin1String(typed));
+        child<QLineEdit>("Edit1")->setFocus(); // leaves the field
+    }
+    EXPECT_EQ(spin("seSirkaST")->text(), QStringLiteral("90"));
+    EXPECT_EQ(spin("seSirkaMin")->text(), QStringLiteral("0"));
+    dialogs.messages.clear();
+    trigger("mnuPridat");
+    EXPECT_TRUE(dialogs.messages.empty());
+    const QVector<TLocality> records = fileRecords();
+    const auto pole = std::find_if(records.begin(), records.end(),
+                                   [](const TLocality &record) { return record[lfMesto] == QStringLiteral("Pól"); });
+    ASSERT_NE(pole, records.end());
+    EXPECT_EQ(QStringList({(*pole)[lfZS1], (*pole)[lfZS2], (*pole)[lfZS3]}), QStringList({"90", "0", "0"}));
+}
+
+// With every record deleted there is no place: no result lines are written
+// for a nameless one at 0° 0°.
+TEST_F(LocalityWindowTest, WithoutAPlaceNoResultsAreWritten)
+{
+    writeDefaultsFile({DefaultLocalities().first()});
+    open();
+    EXPECT_TRUE(child<QAction>("mnuTabulka")->isEnabled());
+    dialogs.answers.push_back(IDialogs::Answer::Yes);
+    trigger("mnuZmazat");
+    for (const char *command : {"mnuTabulka", "mnuTabulkaMes"}) {
+        EXPECT_FALSE(child<QAction>(command)->isEnabled()) << command;
+        trigger(command);
+    }
+    EXPECT_FALSE(window->TableNotSaved());
+    EXPECT_TRUE(window->findChildren<QMainWindow *>().isEmpty()) << "a table window opened";
+
+    // A typed place is one.
+    trigger("mnuVlastne");
+    EXPECT_TRUE(child<QAction>("mnuTabulkaMes")->isEnabled());
+    trigger("mnuTabulkaMes");
+    EXPECT_TRUE(window->TableNotSaved());
 }
 
 struct DeleteCase {
@@ -347,18 +404,49 @@ TEST_F(LocalityWindowTest, DamagedFileIsMovedAsideAndTheBoxNamesTheBackup)
     EXPECT_TRUE(window->DatabaseDamaged());
     EXPECT_FALSE(QFile::exists(path(QLatin1String(LocalityFileName))));
     EXPECT_EQ(readFile(QStringLiteral("lokality.xml.damaged")), damaged);
-    EXPECT_EQ(gridNames(), sortedDefaults); // the records as read, sorted
 }
 
-TEST_F(LocalityWindowTest, UnreadableFileLeavesOneEmptyRowWithoutTitles)
+struct DamagedCase {
+    const char *what;
+    QByteArray contents;
+};
+
+void PrintTo(const DamagedCase &c, std::ostream *os) { *os << c.what; }
+
+class DamagedWindowTest : public LocalityWindowTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+// Until the program ends the window shows nothing of the file, nor of a
+// place made of empty fields, and takes no command but Exit.
+TEST_P(DamagedWindowTest, ShowsTheWindowEmptyAndDisabledUntilTheEnd)
 {
-    writeFile(QLatin1String(LocalityFileName), "<SuborDat><Riadok>");
+    writeFile(QLatin1String(LocalityFileName), GetParam().contents);
     open();
-    EXPECT_TRUE(window->DatabaseDamaged());
-    EXPECT_EQ(shownRows(), 1);
-    EXPECT_EQ(gridTitle(0), QString());
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("lokality.xml.damaged"))));
+    ASSERT_TRUE(window->DatabaseDamaged());
+    EXPECT_EQ(shownRows(), 0);
+    EXPECT_EQ(gridTitle(0), QStringLiteral("Lokalita"));
+    EXPECT_EQ(gridTitle(6), QStringLiteral("N/S"));
+    EXPECT_EQ(panel(0), QString());
+    for (const char *label : {"Sunrise", "Noon", "Sunset"})
+        EXPECT_EQ(text(label), QString()) << label;
+    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QString());
+    EXPECT_EQ(child<QComboBox>("PolohaS")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>("PolohaD")->currentIndex(), -1);
+    EXPECT_FALSE(grid()->isEnabled());
+    EXPECT_FALSE(child<QWidget>("Kalendar")->isEnabled());
+    for (QAction *action : window->findChildren<QAction *>(Qt::FindDirectChildrenOnly))
+        EXPECT_EQ(action->isEnabled(), action->objectName() == QStringLiteral("mnuKoniec"))
+            << action->objectName().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedWindowTest, ::testing::Values(
+    DamagedCase{"not well-formed", "<SuborDat><Riadok>"},
+    DamagedCase{"not XML", "this is no XML"},
+    DamagedCase{"an hour of 13", "<SuborDat><Riadok><Mesto>X</Mesto><Hod>13</Hod><Min>0</Min><ZS1>48</ZS1>"
+                                 "<ZS2>0</ZS2><ZS3>0</ZS3><ZS4>N</ZS4><ZD1>17</ZD1><ZD2>0</ZD2><ZD3>0</ZD3>"
+                                 "<ZD4>E</ZD4></Riadok></SuborDat>"},
+    DamagedCase{"southern and western letters missing", "<SuborDat><Riadok><Mesto>X</Mesto><Hod>1</Hod>"
+                                                        "<Min>0</Min><ZS1>48</ZS1><ZS2>0</ZS2><ZS3>0</ZS3>"
+                                                        "<ZD1>17</ZD1><ZD2>0</ZD2><ZD3>0</ZD3></Riadok></SuborDat>"}));
 
 TEST_F(LocalityWindowTest, FileTooLargeIsRefusedAndNeverOverwritten)
 {

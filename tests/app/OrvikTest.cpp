@@ -177,10 +177,18 @@ TEST_F(AbortTest, EndsAtTheSixthTick)
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("orvik.ini"))));
 }
 
+// A file damaged while the program runs, found when it is read again after
+// another program changed it: results written before then are not lost.
 TEST_F(AbortTest, UnsavedTableKeepsTheProgramRunningWithTheTimerOff)
 {
-    TfrmOrvik &frm = openDamaged();
+    TfrmOrvik &frm = open();
+    frm.show();
     trigger("mnuTabulka");
+    writeFile(QStringLiteral("lokality.xml"), "this is no XML");
+    dialogs.answers.push_back(IDialogs::Answer::Yes);
+    trigger("mnuZmazat"); // the reload comes first, by default
+    ASSERT_TRUE(frm.DatabaseDamaged());
+    dialogs.messages.clear();
     for (int tick = 1; tick <= 6; ++tick)
         frm.UkonciPriChybe();
     ExpectBoxes(dialogs, {{Icon::Error, QString(), QStringLiteral("Koniec programu")},

@@ -156,6 +156,51 @@ TEST(AngleValue, CountsNorthAndWestPositive)
     EXPECT_NEAR(longitude.GetValue(), -19.1394444444444444L, 1e-17L);
 }
 
+struct LimitCase {
+    Kind kind;
+    Dms parts;
+    bool negative;
+    Real value;
+};
+
+std::ostream &operator<<(std::ostream &out, const LimitCase &c)
+{
+    return out << KindName(c.kind) << " " << c.parts.degrees << "°" << c.parts.minutes << "'" << c.parts.seconds
+               << "\"" << (c.negative ? " negative" : "");
+}
+
+class AngleLimitTest : public testing::TestWithParam<LimitCase> {};
+
+// Each part within its own range can still add up past the pole or the date
+// line (a record may hold ZS1 90 and ZS2 59): no place lies there.
+TEST_P(AngleLimitTest, PartsBeyondThePoleOrTheDateLineStandForIt)
+{
+    auto angle = Make(GetParam().kind);
+    Set(*angle, GetParam().parts, GetParam().negative);
+    EXPECT_EQ(angle->GetValue(), GetParam().value);
+    EXPECT_TRUE(Holds(*angle, GetParam().parts)) << "the parts themselves stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, AngleLimitTest, testing::Values(
+    LimitCase{Kind::Latitude, {90, 30, 0}, false, 90},
+    LimitCase{Kind::Latitude, {90, 59, 59}, true, -90},
+    LimitCase{Kind::Latitude, {90, 0, 1}, false, 90},
+    LimitCase{Kind::Latitude, {89, 59, 59}, false, 89 + 59 / 60.0L + 59 / 3600.0L},
+    LimitCase{Kind::Longitude, {180, 0, 1}, true, -180},
+    LimitCase{Kind::Longitude, {180, 59, 0}, false, 180},
+    LimitCase{Kind::Longitude, {179, 59, 59}, false, 179 + 59 / 60.0L + 59 / 3600.0L},
+    // A free angle goes round to 359°59′59″.
+    LimitCase{Kind::Angle, {359, 59, 59}, false, 359 + 59 / 60.0L + 59 / 3600.0L}));
+
+TEST(AngleLimit, ACopyArrivesAtThePole)
+{
+    TLatitude beyond;
+    Set(beyond, {90, 30, 0});
+    TLatitude copy;
+    copy.CopyFrom(beyond);
+    EXPECT_TRUE(Holds(copy, {90, 0, 0}));
+}
+
 struct SetValueCase {
     Kind kind;
     Real value;
@@ -344,6 +389,31 @@ TEST_F(SunTimeTest, TellsPolarDayFromPolarNight)
         EXPECT_FALSE(sun.GetEventAzimuth(TCrossing::Rise));
     }
     EXPECT_EQ(sun.GetEventStatus(4), TEventStatus::PolarNight);
+}
+
+// At a pole the Sun circles at the height of its declination, which at a
+// solstice moves by less than 0.001° a day: over the day its altitude stays
+// within a few thousandths of a degree. Parts that add up past the pole
+// compute as the pole itself, not as a place a degree beyond it, where the
+// Sun would rise and sink by a degree either way.
+TEST_F(SunTimeTest, PartsPastThePoleComputeAsThePole)
+{
+    Home();
+    sun.SetDate(Day(2006, 6, 21));
+    for (const bool south : {false, true}) {
+        SCOPED_TRACE(south ? "south" : "north");
+        Set(sun.Latitude(), {90, 59, 0}, south);
+        Real lowest = 90;
+        Real highest = -90;
+        for (int minutes = 0; minutes < 1440; minutes += 60) {
+            const Real altitude = sun.GetSunPosition(minutes).altitude;
+            lowest = std::min(lowest, altitude);
+            highest = std::max(highest, altitude);
+        }
+        EXPECT_LT(highest - lowest, 0.01L);
+        // The declination at the June solstice, 23.44°, with the pole's sign.
+        EXPECT_NEAR(double(highest), south ? -23.44 : 23.44, 0.01);
+    }
 }
 
 // Home's twilights on 21 June 2006, on its clock (UTC+1), against Astronomy

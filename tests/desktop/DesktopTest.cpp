@@ -203,7 +203,7 @@ TEST_F(DesktopTest, TheTableOpensJustBelowTheMainWindowOrAboveWhereOnlyThatFitsW
     const struct {
         const char *ini;
         bool below;
-    } cases[] = {{"[Poloha]\nvlavo=50\nhore=50\n", true}, {"[Poloha]\nvlavo=50\nhore=600\n", false}};
+    } cases[] = {{"[Poloha]\nvlavo=50\nhore=20\n", true}, {"[Poloha]\nvlavo=50\nhore=600\n", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ini);
         writeFile(QStringLiteral("orvik.ini"), c.ini);

@@ -2,6 +2,7 @@
 
 #include "LocalityTestSupport.h"
 #include "platform/Guard.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +83,6 @@ struct LoadCase {
     int records;
     bool damaged;
     bool refused;
-    bool readable;
     bool movedAside;
 };
 
@@ -102,7 +102,6 @@ TEST_P(LoadOutcomeTest, TellsWhatTheFileWasAndKeepsWhatWasRead)
     EXPECT_EQ(m_database.Count(), c.records);
     EXPECT_EQ(m_database.Damaged(), c.damaged);
     EXPECT_EQ(m_database.Refused(), c.refused);
-    EXPECT_EQ(m_database.Readable(), c.readable);
     EXPECT_EQ(m_database.Notice().outcome, c.outcome);
     EXPECT_EQ(!m_database.Notice().backupPath.isEmpty(), c.movedAside);
     EXPECT_EQ(QFileInfo::exists(FilePath()), !c.movedAside);
@@ -113,15 +112,15 @@ TEST_P(LoadOutcomeTest, TellsWhatTheFileWasAndKeepsWhatWasRead)
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadOutcomeTest, testing::Values(
     LoadCase{"valid", [](const LocalityDatabaseTest &t) { t.Install("windows_1250.xml"); },
-             LoadOutcome::Loaded, 4, false, false, true, false},
+             LoadOutcome::Loaded, 4, false, false, false},
     LoadCase{"an hour of 13", [](const LocalityDatabaseTest &t) { t.Install("hod_13.xml"); },
-             LoadOutcome::Damaged, 1, true, false, true, true},
+             LoadOutcome::Damaged, 0, true, false, true},
     LoadCase{"not XML", [](const LocalityDatabaseTest &t) { t.Install("not_xml.xml"); },
-             LoadOutcome::Damaged, 0, true, false, false, true},
+             LoadOutcome::Damaged, 0, true, false, true},
     LoadCase{"too large", [](const LocalityDatabaseTest &t) { t.InstallTooLarge(); },
-             LoadOutcome::TooLarge, 0, false, true, false, false},
+             LoadOutcome::TooLarge, 0, false, true, false},
     LoadCase{"a folder in its place", [](const LocalityDatabaseTest &t) { ASSERT_TRUE(QDir().mkdir(t.FilePath())); },
-             LoadOutcome::NotRegular, 0, false, true, false, false}));
+             LoadOutcome::NotRegular, 0, false, true, false}));
 
 TEST_F(LocalityDatabaseTest, ARefusedFileTakesNoPlaceAndIsNeverWritten)
 {
@@ -236,7 +235,12 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RefusedAddTest, testing::Values(
     RefusedCase{"empty seconds", {{lfZS3, ""}}, lfZS3},
     RefusedCase{"longitude 181", {{lfZD1, "181"}}, lfZD1},
     RefusedCase{"longitude minutes 60", {{lfZD2, "60"}}, lfZD2},
-    RefusedCase{"the first of two in record order", {{lfZD3, "60"}, {lfMin, "46"}}, lfMin}));
+    RefusedCase{"the first of two in record order", {{lfZD3, "60"}, {lfMin, "46"}}, lfMin},
+    // Each field in its range, the angle past the pole or the date line.
+    RefusedCase{"latitude 90°30′", {{lfZS1, "90"}, {lfZS2, "30"}, {lfZS3, "0"}}, lfZS2},
+    RefusedCase{"latitude 90°0′1″", {{lfZS1, "+90"}, {lfZS2, "0"}, {lfZS3, "1"}}, lfZS3},
+    RefusedCase{"longitude 180°59′59″", {{lfZD1, "180"}, {lfZD2, "59"}, {lfZD3, "59"}}, lfZD2},
+    RefusedCase{"longitude 180°0′1″", {{lfZD1, "180"}, {lfZD2, "00"}, {lfZD3, "1"}}, lfZD3}));
 
 TEST_F(LocalityDatabaseTest, HemispheresAndBoundsThatMayStandAreAdded)
 {
@@ -246,10 +250,19 @@ TEST_F(LocalityDatabaseTest, HemispheresAndBoundsThatMayStandAreAdded)
     place[lfHod] = QStringLiteral("-12");
     place[lfMin] = QStringLiteral("45");
     place[lfZS1] = QStringLiteral("90");
+    place[lfZS2] = QStringLiteral("0");
+    place[lfZS3] = QStringLiteral("0");
     place[lfZD1] = QStringLiteral("180");
+    place[lfZD2] = QStringLiteral("0");
+    place[lfZD3] = QStringLiteral("0");
     place[lfZS4] = QStringLiteral("x");
     EXPECT_EQ(m_database.Add(place).kind, TAddResult::Kind::Added);
-    EXPECT_EQ(m_database.Count(), 10);
+    place[lfMesto] = QStringLiteral("Zvolen 2");
+    place[lfZS1] = QStringLiteral("89");
+    place[lfZS2] = QStringLiteral("59");
+    place[lfZS3] = QStringLiteral("59");
+    EXPECT_EQ(m_database.Add(place).kind, TAddResult::Kind::Added);
+    EXPECT_EQ(m_database.Count(), 11);
 }
 
 TEST_F(LocalityDatabaseTest, ANumberThatIsNoIntegerFailsTheAddAndChangesNothing)
@@ -292,6 +305,139 @@ INSTANTIATE_TEST_SUITE_P(Records, RemoveTest, testing::Values(
     RemoveCase{9, 3, 3}, RemoveCase{9, 1, 1}, RemoveCase{9, 9, 8}, RemoveCase{1, 1, 0},
     // No such record: nothing goes.
     RemoveCase{9, 0, 0}, RemoveCase{0, 1, 0}));
+
+// ---------------------------------------------------------------- a file another program changed
+
+// The change the user makes while another program has rewritten the file.
+struct PendingChange {
+    bool add;
+    const char *name; // added, or erased where it stands
+};
+
+struct ReloadCase {
+    const char *what;
+    std::vector<PendingChange> changes;
+    // What the other program does to the file after it was read: nothing
+    // given writes theirs below.
+    std::function<void(const LocalityDatabaseTest &)> other;
+    TPendingUse use;
+    LoadOutcome outcome;
+    QStringList names; // afterwards, in the collation of Slovak
+    bool unsaved;
+};
+
+std::ostream &operator<<(std::ostream &out, const ReloadCase &c)
+{
+    return out << c.what;
+}
+
+// Theirs: the defaults without Sliač, with Nitra.
+QVector<TLocality> Theirs()
+{
+    QVector<TLocality> theirs = DefaultLocalities();
+    theirs.removeFirst();
+    theirs.append(Named("SK - Nitra"));
+    return theirs;
+}
+
+const QStringList theirNames = {
+    QStringLiteral("SK - Bratislava"), QStringLiteral("SK - Košice"),  QStringLiteral("SK - Michalovce"),
+    QStringLiteral("SK - Nitra"),      QStringLiteral("SK - Piešťany"), QStringLiteral("SK - Poprad"),
+    QStringLiteral("SK - Prešov"),     QStringLiteral("SK - Rožňava"),  QStringLiteral("SK - Žilina")};
+
+QStringList With(QStringList names, qsizetype at, const char *name)
+{
+    names.insert(at, QString::fromUtf8(name));
+    return names;
+}
+
+QStringList Without(QStringList names, const char *name)
+{
+    names.removeOne(QString::fromUtf8(name));
+    return names;
+}
+
+class ReloadTest : public LocalityDatabaseTest, public testing::WithParamInterface<ReloadCase> {};
+
+TEST_P(ReloadTest, KeepsTheOtherProgramsFileAndAppliesOrDropsTheChange)
+{
+    const ReloadCase &c = GetParam();
+    LoadSortedDefaults();
+    for (const PendingChange &change : c.changes) {
+        if (change.add)
+            ASSERT_EQ(m_database.Add(Named(change.name)).kind, TAddResult::Kind::Added);
+        else
+            m_database.Remove(int(Names(m_database.Records()).indexOf(QString::fromUtf8(change.name))) + 1);
+    }
+    if (c.other) {
+        c.other(*this);
+    } else {
+        TXmlDocument other = TXmlDocument::CreateEmpty();
+        other.Save(FilePath(), Theirs());
+    }
+    const bool there = QFileInfo::exists(FilePath());
+    const QByteArray theirs = there ? ReadBytes(FilePath()) : QByteArray();
+
+    EXPECT_THROW(m_database.Save(), TLocalityFileChanged);
+    EXPECT_TRUE(m_database.Unsaved());
+    ASSERT_EQ(QFileInfo::exists(FilePath()), there);
+    if (there) {
+        EXPECT_EQ(ReadBytes(FilePath()), theirs) << "written over";
+    }
+
+    EXPECT_EQ(m_database.Reload(c.use), c.outcome);
+    EXPECT_EQ(Names(m_database.Records()), c.names);
+    EXPECT_EQ(m_database.Unsaved(), c.unsaved);
+    if (m_database.Refused() || m_database.Damaged())
+        return;
+    m_database.Save();
+    EXPECT_FALSE(m_database.Unsaved());
+    QVector<TLocality> written = ReadRecords(FilePath());
+    SortLocalities(written, QLocale(QLocale::Slovak, QLocale::Slovakia));
+    EXPECT_EQ(Names(written), c.names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ReloadTest, testing::Values(
+    ReloadCase{"an add applied", {{true, "SK - Zvolen"}}, nullptr, TPendingUse::Apply, LoadOutcome::Loaded,
+               With(theirNames, 8, "SK - Zvolen"), true},
+    ReloadCase{"an add dropped", {{true, "SK - Zvolen"}}, nullptr, TPendingUse::Drop, LoadOutcome::Loaded,
+               theirNames, false},
+    ReloadCase{"an erase of a record they kept", {{false, "SK - Košice"}}, nullptr, TPendingUse::Apply,
+               LoadOutcome::Loaded, Without(theirNames, "SK - Košice"), true},
+    ReloadCase{"an erase of a record they took away", {{false, "SK - Sliač"}}, nullptr, TPendingUse::Apply,
+               LoadOutcome::Loaded, theirNames, false},
+    ReloadCase{"every change since the file was read, in order",
+               {{true, "SK - Zvolen"}, {false, "SK - Zvolen"}, {true, "SK - Senica"}, {false, "SK - Žilina"}},
+               nullptr, TPendingUse::Apply, LoadOutcome::Loaded,
+               Without(With(theirNames, 8, "SK - Senica"), "SK - Žilina"), true},
+    ReloadCase{"the file removed: the defaults and the change", {{true, "SK - Zvolen"}},
+               [](const LocalityDatabaseTest &t) { QFile::remove(t.FilePath()); }, TPendingUse::Apply,
+               LoadOutcome::Missing, With(sortedDefaults, 8, "SK - Zvolen"), true},
+    ReloadCase{"a file too large put in its place", {{true, "SK - Zvolen"}},
+               [](const LocalityDatabaseTest &t) { t.InstallTooLarge(); }, TPendingUse::Apply,
+               LoadOutcome::TooLarge, {}, false},
+    ReloadCase{"a damaged file put in its place", {{true, "SK - Zvolen"}},
+               [](const LocalityDatabaseTest &t) { t.Install("not_xml.xml"); }, TPendingUse::Apply,
+               LoadOutcome::Damaged, {}, false}));
+
+TEST_F(LocalityDatabaseTest, AChangeTheFileDidNotTakeStaysUntilASaveWritesIt)
+{
+    LoadSortedDefaults();
+    EXPECT_FALSE(m_database.Unsaved());
+    m_database.Remove(1);
+    EXPECT_TRUE(m_database.Unsaved());
+    {
+        const FileSizeLimit full(64); // as a full disk
+        EXPECT_THROW(m_database.Save(), TFileWriteError);
+    }
+    EXPECT_TRUE(m_database.Unsaved());
+    EXPECT_EQ(Names(m_database.Records()), sortedDefaults.mid(1));
+    EXPECT_EQ(ReadRecords(FilePath()), DefaultLocalities());
+
+    m_database.Save();
+    EXPECT_FALSE(m_database.Unsaved());
+    EXPECT_EQ(Names(ReadRecords(FilePath())), sortedDefaults.mid(1));
+}
 
 TEST_F(LocalityDatabaseTest, TellsBeforeAndAfterEveryChange)
 {

@@ -151,6 +151,21 @@ TEST(CountFaults, TestsEveryFieldOfEveryRecord)
     EXPECT_EQ(CountFaults({}), 0);
 }
 
+// A file is checked field by field, as it always was: an angle whose parts
+// add up past the pole or the date line is computed at the limit, and the
+// file stays valid.
+TEST(CountFaults, TakesEachFieldOfAnAngleOnItsOwn)
+{
+    TLocality beyond = Bratislava();
+    beyond[lfZS1] = QStringLiteral("90");
+    beyond[lfZS2] = QStringLiteral("59");
+    beyond[lfZS3] = QStringLiteral("59");
+    beyond[lfZD1] = QStringLiteral("180");
+    beyond[lfZD2] = QStringLiteral("30");
+    EXPECT_EQ(CountFaults({beyond}), 0);
+    EXPECT_EQ(FirstRefusedField(beyond), lfZS2) << "but a typed one is not added";
+}
+
 TEST(IsBlankName, CountsWhiteSpaceOnlyAsEmpty)
 {
     EXPECT_TRUE(isBlankName(QString()));

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -21,6 +22,7 @@ public:
         QString text;
         Buttons buttons;
         Answer defaultButton;
+        QStringList choices = {}; // the buttons of a choice box
     };
     struct SaveRequest {
         QString title;
@@ -30,6 +32,8 @@ public:
 
     std::vector<Message> messages;
     std::deque<Answer> answers;
+    // A choice box takes the next of these, else its default button.
+    std::deque<int> choiceAnswers;
 
     std::vector<SaveRequest> saveRequests;
     QString savePath; // empty: the user cancelled
@@ -48,6 +52,17 @@ public:
             return answer;
         }
         return offers(buttons, defaultButton) ? defaultButton : firstButton(buttons);
+    }
+
+    int choice(QWidget *parent, Icon icon, const QString &title, const QString &text, const QStringList &buttons,
+               int defaultButton, int) override
+    {
+        messages.push_back({parent, icon, title, text, Buttons::Ok, Answer::Ok, buttons});
+        if (choiceAnswers.empty())
+            return defaultButton;
+        const int answer = choiceAnswers.front();
+        choiceAnswers.pop_front();
+        return answer;
     }
 
     QString saveFileName(QWidget *, const QString &title, const QString &proposedName,

@@ -146,6 +146,49 @@ TEST(QtDialogs, ParentDestroyedWhileTheBoxIsOpen)
               Answer::No);
 }
 
+// A choice box's buttons are the given words; whichever order the box lays
+// them out in, the answer is the index the caller gave.
+TEST(QtDialogs, AChoiceAnswersTheIndexOfTheButtonPressed)
+{
+    const QStringList buttons = {QStringLiteral("Reload and apply"), QStringLiteral("Reload without changes"),
+                                 QStringLiteral("Cancel")};
+    const auto box = BuildChoiceBox(nullptr, Icon::Warning, QStringLiteral(" Changed"), QStringLiteral("a\r\nb"),
+                                    buttons, 0, 2);
+    QStringList shown;
+    for (const QAbstractButton *button : box->buttons())
+        shown << button->text();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{buttons[2], buttons[0], buttons[1]}));
+    EXPECT_EQ(box->defaultButton()->text(), buttons[0]);
+    EXPECT_EQ(box->escapeButton()->text(), buttons[2]);
+    EXPECT_EQ(box->text(), QStringLiteral("a\nb"));
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+
+    // -1: the box is closed without a button.
+    for (int pressed : {0, 1, 2, -1}) {
+        whenBoxOpens([&](QMessageBox &open) {
+            if (pressed < 0) {
+                open.close();
+                return;
+            }
+            for (QAbstractButton *button : open.buttons()) {
+                if (button->text() == buttons[pressed])
+                    button->click();
+            }
+        });
+        TQtDialogs dialogs;
+        EXPECT_EQ(dialogs.choice(nullptr, Icon::Warning, QStringLiteral(" Changed"), QStringLiteral("?"), buttons, 0, 2),
+                  pressed < 0 ? 2 : pressed)
+            << "pressed " << pressed;
+    }
+
+    auto *parent = new QWidget;
+    whenBoxOpens([parent](QMessageBox &) { delete parent; });
+    TQtDialogs dialogs;
+    EXPECT_EQ(dialogs.choice(parent, Icon::Warning, QString(), QStringLiteral("?"), buttons, 0, 2), 2);
+}
+
 // Qt's own dialogs keep Qt's titles ("Save As" and "Print" in English) and
 // begin them with the blank that every title of the program begins with; a
 // title of the program's own stays as it is given.

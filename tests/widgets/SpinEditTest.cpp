@@ -237,6 +237,28 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpinEditLeaveTest,
                                            LeaveCase{"", "0"}, LeaveCase{"-", "0"}, LeaveCase{"1,5", "0"},
                                            LeaveCase{"45", "45"}, LeaveCase{"+5", "+5"}, LeaveCase{"90", "90"}));
 
+// A bound lowered while the field holds more keeps the text until the field
+// is left, as a typed number beyond the range is kept; the arrows stop at it.
+TEST_F(SpinEditFocusTest, ALowerMaximumTakesHoldWhenTheFieldIsLeft)
+{
+    m_edit->setText(QStringLiteral("30"));
+    std::vector<QString> atLeaving;
+    QObject::connect(m_edit, &TSpinEdit::left, m_edit, [&] { atLeaving.push_back(m_edit->text()); });
+    m_edit->setMaximum(0);
+    EXPECT_EQ(m_edit->text(), "30");
+    leave();
+    EXPECT_EQ(m_edit->text(), "0");
+    EXPECT_EQ(atLeaving, std::vector<QString>{"0"});
+    m_edit->stepBy(1);
+    EXPECT_EQ(m_edit->text(), "0");
+
+    m_edit->setMaximum(59);
+    m_edit->stepBy(1);
+    EXPECT_EQ(m_edit->text(), "1");
+    m_edit->setMaximum(-5); // never below the minimum
+    EXPECT_EQ(m_edit->maximum(), 0);
+}
+
 // A menu opened from the menu bar, or a switch to another window, does not
 // leave the field: adding from the menu must still see the typed 95.
 TEST_F(SpinEditFocusTest, PopupOrOtherWindowDoesNotLeaveTheField)

@@ -9,6 +9,7 @@
 #include "windows/NightShade.h"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -349,6 +350,7 @@ TEST(MapClick, OnlyALeftClickOnAMapWithBoundsPicks)
     // The picture alone, without its bounds: a map to look at, no more.
     QTemporaryDir folder;
     ASSERT_TRUE(CopyPictures(folder.path()));
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("grafika/svet.json"))));
     const auto bare = OpenWindow(TMap::World, folder.filePath(QStringLiteral("grafika")));
     ASSERT_TRUE(bare->Loaded());
     QSignalSpy barePicked(bare.get(), &TfrmMap::picked);
