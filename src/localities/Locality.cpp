@@ -156,8 +156,9 @@ void SetAngleFields(TLocality &locality, const TAngleFields &angle, double degre
     locality[angle.degrees] = QString::number(seconds / secondsPerDegree);
     locality[angle.minutes] = QString::number(seconds / 60 % 60);
     locality[angle.seconds] = QString::number(seconds % 60);
-    locality[angle.hemisphere] =
-        QLatin1Char(degrees < 0 ? OtherHemisphere(angle, angle.northOrEast) : angle.northOrEast);
+    // A point that rounds to the equator or the prime meridian takes the north or east.
+    const bool negative = degrees < 0 && seconds > 0;
+    locality[angle.hemisphere] = QLatin1Char(negative ? OtherHemisphere(angle, angle.northOrEast) : angle.northOrEast);
 }
 
 std::optional<FieldRange> NumericRange(TLocalityField field)

@@ -5,7 +5,6 @@
 #include "texts/TimeBases.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -57,24 +56,6 @@ TPlaceDegrees PlaceDegrees(const TLocality &locality)
     return {double(latitude.GetValue()), -double(longitude.GetValue())};
 }
 
-namespace {
-
-void SetAngle(TLocality &locality, const TAngleFields &fields, double degrees)
-{
-    constexpr long long secondsPerDegree = 3600;
-    const long long seconds =
-        std::min(std::llround(std::fabs(degrees) * secondsPerDegree), fields.maxDegrees * secondsPerDegree);
-    locality[fields.degrees] = QString::number(seconds / secondsPerDegree);
-    locality[fields.minutes] = QString::number(seconds / 60 % 60);
-    locality[fields.seconds] = QString::number(seconds % 60);
-    // A point that rounds to the equator or the prime meridian takes the north or east.
-    const bool negative = degrees < 0 && seconds > 0;
-    const char north = fields.northOrEast;
-    locality[fields.hemisphere] = QLatin1Char(negative ? OtherHemisphere(fields, north) : north);
-}
-
-} // namespace
-
 TLocality LocalityOf(const QString &name, double latitude, double longitude, int offsetMinutes)
 {
     TLocality locality;
@@ -82,7 +63,7 @@ TLocality LocalityOf(const QString &name, double latitude, double longitude, int
     const int hours = offsetMinutes >= 0 ? offsetMinutes / 60 : -((-offsetMinutes + 59) / 60);
     locality[lfHod] = QString::number(hours);
     locality[lfMin] = QString::number(offsetMinutes - hours * 60);
-    SetAngle(locality, LatitudeFields, latitude);
-    SetAngle(locality, LongitudeFields, longitude);
+    SetAngleFields(locality, LatitudeFields, latitude);
+    SetAngleFields(locality, LongitudeFields, longitude);
     return locality;
 }
