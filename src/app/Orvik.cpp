@@ -428,6 +428,9 @@ void TfrmOrvik::FixTextWidths()
 
     const QStringList records = {m_texts.txtOwnData, m_texts.txtRecordNo + QStringLiteral("999/999")};
     m_statusPanels[0]->setMinimumWidth(std::max(StatusPanelWidths[0], WidthForTexts(m_statusPanels[0], records)));
+    // The start date stays for the whole run; only its language changes.
+    const QStringList startDate = {StartDateText() + m_texts.txtDayWord};
+    m_statusPanels[2]->setMinimumWidth(std::max(StatusPanelWidths[2], WidthForTexts(m_statusPanels[2], startDate)));
 }
 
 void TfrmOrvik::RefreshLanguageTexts()

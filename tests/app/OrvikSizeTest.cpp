@@ -83,9 +83,14 @@ TEST_P(WindowSizeTest, DatesHintsAndTimeBasesLeaveTheSizeAndTheControlsWhereThey
         QApplication::sendEvent(window.get(), &tip);
         expectUnchanged(first, std::string("the hint of ") + hint.name);
     }
-    for (const char *button : {"rbUTC", "rbSELC", "rbMiestny", "rbSEC"}) {
+    for (const char *button : {"rbUTC", "rbSELC", "rbMiestny", "rbZakonny", "rbSEC"}) {
         child<QRadioButton>(button)->setChecked(true);
         expectUnchanged(first, button);
+    }
+    // The record number, a hint and the start date, each whole in its panel.
+    for (const char *name : {"StatusPanel0", "StatusPanel1", "StatusPanel2"}) {
+        auto *panel = child<QLabel>(name);
+        EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString() << " is cut";
     }
 }
 
