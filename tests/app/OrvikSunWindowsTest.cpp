@@ -142,6 +142,23 @@ TEST_F(SunWindowsFixture, SunChartFollowsThePlaceTheBasisTheDateAndTheLanguage)
     EXPECT_EQ(inputs().picked, QDate(2024, 6, 22));
 }
 
+// On the place's clock the chart's hours jump with summer time, as the
+// zone's clocks do: Bratislava's zone is UTC+1 in winter and UTC+2 from the
+// last Sunday of March (0:00 of 31 March 2024 is still winter time).
+TEST_F(SunWindowsFixture, SunChartOnThePlacesClockJumpsWithSummerTime)
+{
+    openIn("mnuSlovensky");
+    child<QRadioButton>("rbZakonny")->setChecked(true);
+    trigger("mnuGraf");
+    ASSERT_NE(chart(), nullptr);
+    EXPECT_EQ(inputs().clock.title, &TTextSlots::txtResultsClock);
+    const std::pair<QDate, double> hours[] = {{QDate(2024, 1, 15), 1},  {QDate(2024, 3, 31), 1},
+                                              {QDate(2024, 4, 1), 2},   {QDate(2024, 7, 15), 2},
+                                              {QDate(2024, 10, 27), 2}, {QDate(2024, 10, 28), 1}};
+    for (const auto &[date, expected] : hours)
+        EXPECT_EQ(double(inputs().clock.hoursAfterUtc(date)), expected) << date.toString(Qt::ISODate).toStdString();
+}
+
 // ---------------------------------------------------------------- the place on the maps
 
 TEST_F(SunWindowsFixture, MapsMarkThePlaceOfTheResultsAndFollowIt)
