@@ -6,8 +6,6 @@
 
 #include <QTimeZone>
 
-#include <cstdlib>
-
 TLocalDay PlaceClockDay(const TZoneMap &zones, TSunTime &sunTime, TDateTime day)
 {
     // The component counts longitude west positive.
@@ -41,12 +39,5 @@ QString ClockZoneText(const TLocalDay &day)
 {
     if (!day.clock.isValid())
         return {};
-    const int offset = std::abs(day.offsetSeconds);
-    QString text = QStringLiteral("%1, UTC%2%3:%4")
-                       .arg(QString::fromUtf8(day.clock.id()), QLatin1String(day.offsetSeconds < 0 ? "-" : "+"))
-                       .arg(offset / 3600, 2, 10, QLatin1Char('0'))
-                       .arg(offset / 60 % 60, 2, 10, QLatin1Char('0'));
-    if (offset % 60 != 0)
-        text += QStringLiteral(":%1").arg(offset % 60, 2, 10, QLatin1Char('0'));
-    return text;
+    return QString::fromUtf8(day.clock.id()) + QStringLiteral(", UTC") + OffsetText(day.offsetSeconds);
 }

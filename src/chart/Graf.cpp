@@ -9,6 +9,7 @@
 #include "texts/TableTexts.h"
 #include "widgets/Look.h"
 #include "widgets/NamedControls.h"
+#include "widgets/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -34,8 +35,7 @@ const std::pair<TChartView, const TTriText *> views[] = {
 } // namespace
 
 TfrmGraf::TfrmGraf(TSunChartSetup setup, QWidget *owner)
-    : QMainWindow(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                             | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(owner, ResizableWindowFlags)
     , m_setup(std::move(setup))
     , m_dialogs(*m_setup.dialogs)
     , m_language(m_setup.language)

@@ -273,20 +273,6 @@ QString IsoDate(QDate date)
     return text;
 }
 
-QString OffsetText(int seconds)
-{
-    const int magnitude = std::abs(seconds);
-    QString text(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'));
-    AppendPadded(text, magnitude / 3600, 2);
-    text.append(u':');
-    AppendPadded(text, magnitude / 60 % 60, 2);
-    if (magnitude % 60 != 0) {
-        text.append(u':');
-        AppendPadded(text, magnitude % 60, 2);
-    }
-    return text;
-}
-
 QString DecimalText(double value)
 {
     char digits[32];

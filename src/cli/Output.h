@@ -16,9 +16,6 @@
 void AppendIsoDate(QString &text, int year, int month, int day);
 QString IsoDate(QDate date);
 
-// "+01:00", "-03:30": the offset of a clock so many seconds after UTC;
-// "+00:57:44" where it has seconds, as some local mean times had.
-QString OffsetText(int seconds);
 
 // A value as the structured formats write it: a text in quotes where the
 // format quotes, a number as it stands, or nothing (JSON null, an empty CSV cell).

@@ -6,6 +6,7 @@
 #include "cli/Output.h"
 #include "cli/ZoneNames.h"
 #include "platform/Integer.h"
+#include "results/DateText.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>

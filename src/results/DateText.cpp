@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 constexpr qint64 msPerDay = 86'400'000;
@@ -31,6 +32,20 @@ void AppendPadded(QString &text, int value, int width)
     for (int i = width - 1; i >= 0; --i, value /= 10)
         digits[i] = char16_t(u'0' + value % 10);
     text.append(QStringView(digits, width));
+}
+
+QString OffsetText(int seconds)
+{
+    const int magnitude = std::abs(seconds);
+    QString text(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'));
+    AppendPadded(text, magnitude / 3600, 2);
+    text.append(u':');
+    AppendPadded(text, magnitude / 60 % 60, 2);
+    if (magnitude % 60 != 0) {
+        text.append(u':');
+        AppendPadded(text, magnitude % 60, 2);
+    }
+    return text;
 }
 
 QString ClockText(const TClockReading &clock, QStringView separator)

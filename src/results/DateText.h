@@ -27,6 +27,10 @@ TClockReading ReadClock(TDateTime value);
 // cost far more than a year of result lines' sun times.
 void AppendPadded(QString &text, int value, int width);
 
+// "+01:00", "-03:30": the offset of a clock so many seconds after UTC;
+// "+00:57:44" where it has seconds, as some local mean times had.
+QString OffsetText(int seconds);
+
 // "hh:nn:ss" of the reading, the separator between the parts.
 QString ClockText(const TClockReading &clock, QStringView separator);
 

@@ -7,6 +7,7 @@
 #include "texts/TableTexts.h"
 #include "widgets/Look.h"
 #include "widgets/NamedControls.h"
+#include "widgets/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -70,8 +71,7 @@ QString WithLineFeeds(const QString &text)
 } // namespace
 
 TfrmTabulka::TfrmTabulka(TTableWindowSetup setup, QWidget *owner)
-    : QMainWindow(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                             | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(owner, ResizableWindowFlags)
     , m_setup(std::move(setup))
     , m_dialogs(*m_setup.dialogs)
 {

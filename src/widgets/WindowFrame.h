@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QtGlobal>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -8,6 +9,12 @@
 #include <functional>
 
 class QWidget;
+
+// A window of its own beside the main window that the user may resize: a
+// title, the system menu, and minimise, maximise and close buttons.
+inline constexpr Qt::WindowFlags ResizableWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                        | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                                                        | Qt::WindowCloseButtonHint;
 
 // Of the screens, the one that shows most of a frame of that size at that
 // corner, or `fallback` when none shows any of it. Any corner will do, be it
