@@ -48,8 +48,8 @@ TfrmOrvik::TfrmOrvik(TOrvikEnvironment environment, QWidget *parent)
     , m_startSettings(ReadSettingsFile(m_env.folders.SettingsFile()))
     , m_state(m_startSettings.settings.language, *FindTimeBasis(m_startSettings.settings.timeFormat))
     , m_database(std::make_unique<TLocalityDatabase>(m_env.folders.LocalityFile(), m_env.locale))
-    , m_zones(std::make_unique<TZoneMap>(m_env.folders.PlacesFile(QStringLiteral("zones.bin"))))
-    , m_finder(std::make_unique<TPlaceFinder>(*m_database, m_env.folders.PlacesFile(QStringLiteral("gazetteer.tsv"))))
+    , m_zones(std::make_unique<TZoneMap>(m_env.folders.PlacesFile(ZoneMapFileName)))
+    , m_finder(std::make_unique<TPlaceFinder>(*m_database, m_env.folders.PlacesFile(GazetteerFileName)))
 {
     // The component's built-in configuration in this window.
     m_sunTime.SetUseSysTimeZone(false);

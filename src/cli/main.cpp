@@ -65,8 +65,8 @@ int main(int argc, char **argv)
     const TProgramFolders folders = ProcessProgramFolders();
     environment.localityFile = folders.LocalityFile();
     environment.locale = QLocale();
-    environment.gazetteerFile = folders.PlacesFile(QStringLiteral("gazetteer.tsv"));
-    environment.zoneMapFile = folders.PlacesFile(QStringLiteral("zones.bin"));
+    environment.gazetteerFile = folders.PlacesFile(GazetteerFileName);
+    environment.zoneMapFile = folders.PlacesFile(ZoneMapFileName);
 
     TCliResult result =
         RunCli(arguments, environment, [](QByteArrayView bytes) { return WriteAll(STDOUT_FILENO, bytes); });

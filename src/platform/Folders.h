@@ -8,8 +8,10 @@ inline constexpr char LocalityFileName[] = "lokality.xml";
 // The data folder's subfolders.
 inline const QString PicturesFolderName = QStringLiteral("grafika");
 inline const QString HelpFolderName = QStringLiteral("help");
-// The world's places and their time zones.
+// The world's places and their time zones, and their files in it.
 inline const QString PlacesFolderName = QStringLiteral("places");
+inline const QString GazetteerFileName = QStringLiteral("gazetteer.tsv");
+inline const QString ZoneMapFileName = QStringLiteral("zones.bin");
 
 // The folders of a system-wide installation, as the build configured them.
 struct TInstallLayout {
