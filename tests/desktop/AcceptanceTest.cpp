@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +58,24 @@ struct MapStep {
 const MapStep mapSteps[] = {
     {"nm", " Mapa sveta", "map-world"},
     {"ns", " Mapa Slovenska", "map-slovakia"},
+};
+
+// A place of the world in one language: found by name, taken and added to
+// the database, then its Sun chart.
+struct PlaceStep {
+    const char *code;
+    const char *toLanguage; // access keys from the language before; none for the first
+    const char *query;      // typed into the search box, without accents
+    const char *record;     // the name it is added under
+    const char *addCommand; // access keys: the file menu, "Add to database"
+    const char *chartCommand;
+    const char *chartTitle;
+};
+
+const PlaceStep placeSteps[] = {
+    {"sk", nullptr, "longyearbyen", "SJ - Longyearbyen", "sp", "nk", " Priebeh Slnka"},
+    {"en", "sje", "tromso", "NO - Troms\u00f8", "fa", "th", " Sun chart"},
+    {"hu", "flm", "auckland", "NZ - Auckland", "fm", "eg", " Napgrafikon"},
 };
 
 // The program starts in Slovak.
@@ -316,6 +337,58 @@ protected:
         EXPECT_TRUE(ini.contains(QLatin1String("formatcasu=1"))) << ini.toStdString();
     }
 
+    // The band of the main window where the grid stands, below the search
+    // box: the list of places found drops over it.
+    QImage gridBand()
+    {
+        const QImage shot = x.screenshot(mainWindow, timeoutMs);
+        return shot.copy(0, shot.height() / 5, shot.width(), shot.height() / 4);
+    }
+
+    // Ctrl+F, the name typed, and the place of the world that the list then
+    // shows first taken into own data; the world's places are read on the
+    // first use of the box, so the list may come only after the typing.
+    void takePlace(const PlaceStep &step)
+    {
+        ASSERT_TRUE(x.activate(mainWindow, timeoutMs));
+        x.keys({keyControl, 'f'});
+        ASSERT_TRUE(x.settle(mainWindow, timeoutMs));
+        const QImage before = gridBand();
+        ASSERT_TRUE(x.type(QLatin1String(step.query)));
+        ASSERT_TRUE(WaitFor([&] { return gridBand() != before; }, timeoutMs)) << "no list of places came";
+        x.keys({keyReturn});
+        ASSERT_TRUE(x.settle(mainWindow, timeoutMs));
+    }
+
+    void addAndChart(const PlaceStep &step)
+    {
+        SCOPED_TRACE(testing::Message() << "a place of the world in " << step.code);
+        if (step.toLanguage) {
+            ASSERT_TRUE(x.activate(mainWindow, timeoutMs));
+            ASSERT_NO_FATAL_FAILURE(menu(mainWindow, step.toLanguage));
+        }
+        ASSERT_NO_FATAL_FAILURE(takePlace(step));
+        keep(mainWindow, QStringLiteral("clock-") + QLatin1String(step.code));
+        ASSERT_NO_FATAL_FAILURE(menu(mainWindow, step.addCommand));
+        const QString record = QString::fromUtf8(step.record);
+        const QString localities = program.filePath(QLatin1String(LocalityFileName));
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                const LoadResult file = ReadLocalityFile(localities);
+                return std::any_of(file.records.begin(), file.records.end(),
+                                   [&](const TLocality &locality) { return locality[lfMesto] == record; });
+            },
+            timeoutMs))
+            << step.record << " was not added" << focus();
+
+        ASSERT_NO_FATAL_FAILURE(menu(mainWindow, step.chartCommand));
+        const xcb_window_t chart = x.waitForActiveTitle(QString::fromUtf8(step.chartTitle), timeoutMs);
+        ASSERT_NE(chart, 0u) << "the Sun chart did not come" << focus();
+        keep(chart, QStringLiteral("chart-") + QLatin1String(step.code));
+        x.keys({keyEscape});
+        ASSERT_TRUE(x.waitUntilGone(chart, timeoutMs)) << "Esc did not close the Sun chart";
+    }
+
     XServer x;
     ProgramCopy program;
     QTemporaryDir output;
@@ -333,6 +406,19 @@ TEST_F(AcceptanceTest, AUserGoesThroughTheProgramByTheKeyboard)
     ASSERT_NO_FATAL_FAILURE(printIntoAPdf());
     ASSERT_NO_FATAL_FAILURE(switchLanguages());
     ASSERT_NO_FATAL_FAILURE(closeOnceSaved());
+}
+
+// On the place's clock (kept in the settings file as 4), in each language.
+TEST_F(AcceptanceTest, AUserFindsPlacesOfTheWorldAddsThemAndChartsTheirSun)
+{
+    QFile settings(program.filePath(QStringLiteral("orvik.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Nastavenie]\nformatcasu=4\n");
+    settings.close();
+    ASSERT_NO_FATAL_FAILURE(startWithoutFiles());
+    for (const PlaceStep &step : placeSteps)
+        ASSERT_NO_FATAL_FAILURE(addAndChart(step));
+    ASSERT_NO_FATAL_FAILURE(closeWithAltF4());
 }
 
 TEST_F(AcceptanceTest, TheMapsOpenFromTheMenuAndCloseWithAltF4)

@@ -11,7 +11,7 @@
 namespace {
 
 // The data folders that the build lays beside the executable.
-const char *const dataFolders[] = {"grafika", "help"};
+const char *const dataFolders[] = {"grafika", "help", "places"};
 
 bool CopyFolder(const QString &from, const QString &to)
 {
