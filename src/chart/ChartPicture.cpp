@@ -484,8 +484,11 @@ void TChartPicture::DrawYear(QPainter &painter, QSizeF size, std::optional<QPoin
         const qreal x = axes.ColumnCentre(date.dayOfYear() - 1);
         painter.setPen(QPen(colour, 1.5, style));
         painter.drawLine(QLineF(x, axes.plot.top() - 3, x, axes.plot.bottom()));
-        const QRectF box(toTheRight ? x + 3 : x - 3 - size.width(), titleHeight, size.width(), marksHeight);
-        painter.drawText(box, int((toTheRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter), label);
+        // Near the year's end or start a label turns to the side that has room for it.
+        const qreal width = painter.fontMetrics().horizontalAdvance(label);
+        const bool right = toTheRight ? x + 3 + width <= size.width() : x - 3 - width < 0;
+        const QRectF box(right ? x + 3 : x - 3 - size.width(), titleHeight, size.width(), marksHeight);
+        painter.drawText(box, int((right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter), label);
     };
     const QString pickedText = m_locale.toString(m_inputs.picked, QLocale::ShortFormat);
     if (m_inputs.picked == m_inputs.today) {

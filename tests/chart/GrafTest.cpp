@@ -278,6 +278,32 @@ TEST_F(GrafTest, DrawsPolarDaysAndNightsAsSuch)
     EXPECT_TRUE(drawn.contains(QStringLiteral("Polar night")));
 }
 
+// The label of today stands right of its line, but near the year's end,
+// where that side has no room for it, left of it.
+TEST_F(GrafTest, TodaysLabelStandsWholeBesideItsLineAlsoAtTheYearsEnd)
+{
+    for (const QDate date : {QDate(2024, 6, 1), QDate(2024, 12, 30)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        Open(ulEnglish, QLocale::c(), {ChartPlaceOf(Bratislava), {&TTextSlots::txtResultsCet, FixedOffset(1)}, date, date});
+        const QImage image = shown();
+        const int line = ChartPoint{*window, date}.At(0).x();
+        const int top = int(window->Picture().YearAxes(window->ChartSize()).plot.top());
+        int left = 0;
+        int right = 0;
+        for (int y = top - 16; y < top - 4; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qRed(pixel) > 150 && qGreen(pixel) < 90 && qBlue(pixel) < 90 && std::abs(x - line) > 2)
+                    ++(x < line ? left : right);
+            }
+        }
+        const bool roomOnTheRight = date.month() < 12;
+        EXPECT_GT(roomOnTheRight ? right : left, 0);
+        EXPECT_EQ(roomOnTheRight ? left : right, 0);
+        delete window;
+    }
+}
+
 TEST_F(GrafTest, NamesNoPolarCaseWhereThereIsNone)
 {
     Open(ulEnglish);
